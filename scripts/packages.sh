@@ -8,6 +8,11 @@ GAME_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 TEST_PACKAGES=(sqlite3)
+CONTENT_PACKAGES=(
+    python3-numpy python3-pil
+    librsvg2-bin
+    fluidsynth fluid-soundfont-gm lame
+)
 
 # Installs those of the named packages that are missing, through sudo unless run by root.
 install_packages() {
