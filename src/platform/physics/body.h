@@ -59,6 +59,9 @@ public:
     const glm::dvec2& velocity() const { return _velocity; }
     void setVelocity(glm::dvec2 velocity);
 
+    /// Rises with every entry into a space. Bodies that tie in a query or a contact are taken in this order.
+    std::uint64_t arrival() const { return _arrival; }
+
     Space* space() const { return _space; }
     /// Puts the body into a space, or takes it out for null. Allowed inside contact listeners.
     void setSpace(Space* space);
@@ -75,13 +78,16 @@ public:
 
 private:
     friend class Space;
+    friend class BodyIndex;
+
+    void setMotion(glm::dvec2 position, glm::dvec2 velocity);
 
     BodyKind _kind;
     BodyShape _shape;
     glm::dvec2 _position{0};
     glm::dvec2 _velocity{0};
     Space* _space = nullptr;
-    /// The body's place in its space's list, and when it came in: ties are settled by the latter.
+    /// The body's place in its space's list.
     std::size_t _slot = 0;
     std::uint64_t _arrival = 0;
 };

@@ -2,9 +2,11 @@
 
 #include "platform/core/signal.h"
 #include "platform/physics/body.h"
+#include "platform/physics/body_index.h"
 
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace zubble {
@@ -58,7 +60,42 @@ public:
 private:
     friend class Body;
 
+    /// Two bodies that touch, named by their arrivals: one that leaves the space and comes back touches anew.
+    struct Touch {
+        std::uint64_t disc;
+        std::uint64_t other;
+        BoxFace face;
+        /// Whether the two were still together at the end of this sub-step.
+        bool renewed = false;
+
+        bool joins(const Body& a, const Body& b) const { return disc == a.arrival() && other == b.arrival(); }
+    };
+
+    void add(Body& body);
+    void remove(Body& body);
+
+    void subStep(double seconds);
+    /// Gives the seconds flown, which are fewer than asked for when the step is interrupted.
+    double fly(Body& disc, double seconds);
+    double partingSpeed(const Body& disc, const Body& other, glm::dvec2 normal, double remaining) const;
+
+    /// Gives false when the two were touching on that face already.
+    bool beginTouch(const Body& disc, const Body& other, BoxFace face);
+    bool isTouching(const Body& disc, const Body& other) const;
+    void updateTouches(Body& disc);
+    void announce(InteractionKind kind, Body& disc, Body& other, BoxFace face);
+    void easeOutOfSolids(Body& disc, double seconds);
+
+    glm::dvec2 _gravity;
+    double _elasticThreshold;
     std::vector<BodyPtr> _bodies;
+    std::vector<BodyPtr> _discs;
+    /// Every body that is not dynamic.
+    BodyIndex _index;
+    std::vector<Touch> _touches;
+    std::map<std::tuple<InteractionKind, CallbackType, CallbackType>, Signal<const Contact&>> _began;
+    std::uint64_t _arrivals = 0;
+    bool _interrupted = false;
 };
 
 } // namespace zubble
