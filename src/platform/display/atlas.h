@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/display/sub_texture.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zubble {
+
+struct AtlasFrame {
+    std::string name;
+    /// In pixels.
+    Rect region;
+};
+
+/// Every `SubTexture` element of an XML descriptor, at any depth, in the file's order. Throws `FileError`.
+std::vector<AtlasFrame> readAtlasFrames(const std::filesystem::path& descriptor);
+
+/// A whole PNG or JPEG file as one picture, ready for the display list. Throws `FileError`.
+SubTexturePtr loadPicture(const std::filesystem::path& image);
+
+} // namespace zubble

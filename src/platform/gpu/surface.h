@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace zubble {
+
+struct WindowOptions {
+    std::string title;
+    bool fullscreen = false;
+};
+
+/// What a `GpuDevice` draws on: a window, or pixels that nobody sees. It keeps SDL's video service running.
+class Surface {
+public:
+    /// Opens a resizable window; without `window` the surface is offscreen and needs no display.
+    /// Throws `std::runtime_error` when the system refuses.
+    explicit Surface(glm::ivec2 size, const std::optional<WindowOptions>& window = {});
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    /// In pixels; follows the window.
+    glm::ivec2 size() const;
+
+    SDL_Window* window() const { return _window; }
+
+private:
+    SDL_Window* _window;
+};
+
+} // namespace zubble
