@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/mesh.h"
+
+#include <filesystem>
+
+namespace zubble {
+
+/// Reads a Collada model as one mesh, with its coordinates taken as they stand in this left-handed world. The whole
+/// of it wears `texture`, whatever pictures the file names. Needs no GPU context. Throws `FileError`.
+MeshPtr loadCollada(const std::filesystem::path& file, TexturePtr texture);
+
+} // namespace zubble

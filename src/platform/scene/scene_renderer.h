@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace zubble {
+
+class GpuDevice;
+class Scene;
+
+/// Draws scenes, in one call for each texture. It keeps only scratch memory, so any device will do at any time.
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+
+    /// Draws the visible meshes over what the frame holds so far. Where quads overlap in one plane, the smaller one
+    /// shows, and of two of a size the one added first.
+    void draw(GpuDevice& device, const Scene& scene);
+
+private:
+    class Frame;
+
+    std::unique_ptr<Frame> _frame;
+};
+
+} // namespace zubble
