@@ -9,7 +9,7 @@ GAME_PACKAGES=(
 )
 TEST_PACKAGES=(sqlite3)
 CONTENT_PACKAGES=(
-    python3-numpy python3-pil
+    python3-numpy python3-scipy python3-pil
     librsvg2-bin
     fluidsynth fluid-soundfont-gm lame
 )
