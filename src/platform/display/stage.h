@@ -27,6 +27,8 @@ public:
     void cancelTouches();
 
     bool showsHandCursorAt(Point position);
+    /// Whether the object is on this stage, and visible and touchable like all of its parents.
+    bool takesTouches(const DisplayObject& object) const;
 
 private:
     struct Finger {
@@ -41,7 +43,6 @@ private:
 
     void lift(int id, TouchPhase phase);
     void deliver(int id, Finger& finger, TouchPhase phase);
-    bool takesTouches(const DisplayObject& object) const;
 
     std::map<int, std::shared_ptr<Finger>> _fingers;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 
 namespace zubble {
@@ -14,8 +16,9 @@ public:
     ~SceneRenderer();
 
     /// Draws the visible meshes over what the frame holds so far. Where quads overlap in one plane, the smaller one
-    /// shows, and of two of a size the one added first.
-    void draw(GpuDevice& device, const Scene& scene);
+    /// shows, and of two of a size the one added first. The camera's zoom counts pixels of the stage, which fills the
+    /// frame.
+    void draw(GpuDevice& device, const Scene& scene, glm::dvec2 stageSize);
 
 private:
     class Frame;

@@ -1,0 +1,92 @@
+#include "platform/host/touch_stand_ins.h"
+
+#include "platform/display/stage.h"
+
+namespace zubble {
+namespace {
+
+constexpr std::array STEERING_FINGERS{-1, -2};
+constexpr int GESTURE_FINGER = -3;
+constexpr int SECOND_GESTURE_FINGER = -4;
+
+/// The length of a swipe and the distance at which a pinch starts, as a share of the stage's width.
+constexpr double GESTURE_LENGTH = 0.2;
+/// Fractions of the stage, tried in turn: a hint or a popup may cover some of them.
+constexpr Point GESTURE_SPOTS[] = {{0.4, 0.5}, {0.4, 0.95}, {0.4, 0.05}, {0.02, 0.5}, {0.78, 0.5}};
+
+bool reaches(Stage& stage, Point position, const Sprite& layer) {
+    const DisplayObjectPtr hit = stage.hitTest(position);
+    return hit && layer.contains(*hit);
+}
+
+} // namespace
+
+void TouchStandIns::steer(Side side, bool held) {
+    _steering[static_cast<int>(side)].held = held;
+    update();
+}
+
+void TouchStandIns::swipe(Side towards) {
+    Stage& stage = _application.stage();
+    if (const auto start = gestureSpot(0)) {
+        const Point end = *start + Point((towards == Side::Left ? -1 : 1) * GESTURE_LENGTH * stage.size.x, 0);
+        stage.beginTouch(GESTURE_FINGER, *start);
+        stage.moveTouch(GESTURE_FINGER, end);
+        stage.endTouch(GESTURE_FINGER, end);
+    }
+}
+
+void TouchStandIns::pinch(double scale) {
+    Stage& stage = _application.stage();
+    const Point apart(GESTURE_LENGTH * stage.size.x, 0);
+    if (const auto anchor = gestureSpot(apart.x)) {
+        const Point end = *anchor + apart * scale;
+        stage.beginTouch(GESTURE_FINGER, *anchor);
+        stage.beginTouch(SECOND_GESTURE_FINGER, *anchor + apart);
+        stage.moveTouch(SECOND_GESTURE_FINGER, end);
+        stage.endTouch(SECOND_GESTURE_FINGER, end);
+        stage.endTouch(GESTURE_FINGER, *anchor);
+    }
+}
+
+void TouchStandIns::update() {
+    for (const Side side : {Side::Left, Side::Right}) {
+        const int id = STEERING_FINGERS[static_cast<int>(side)];
+        SteeringKey& key = _steering[static_cast<int>(side)];
+        const auto spot = key.held ? buttonSpot(side) : std::nullopt;
+        if (spot && !key.finger) {
+            key.finger = spot;
+            _application.stage().beginTouch(id, *spot);
+        } else if (!spot && key.finger) {
+            const Point position = *key.finger;
+            key.finger.reset();
+            _application.stage().endTouch(id, position);
+        }
+    }
+}
+
+std::optional<Point> TouchStandIns::buttonSpot(Side side) const {
+    const auto controls = _application.steeringControls();
+    if (!controls) {
+        return std::nullopt;
+    }
+    const Point spot = (side == Side::Left ? controls->leftButton : controls->rightButton).globalBounds().center();
+    return reaches(_application.stage(), spot, controls->layer) ? std::optional(spot) : std::nullopt;
+}
+
+std::optional<Point> TouchStandIns::gestureSpot(double reach) const {
+    const auto controls = _application.steeringControls();
+    if (!controls) {
+        return std::nullopt;
+    }
+    Stage& stage = _application.stage();
+    for (const Point& fraction : GESTURE_SPOTS) {
+        const Point spot = fraction * stage.size;
+        if (reaches(stage, spot, controls->layer) && reaches(stage, spot + Point(reach, 0), controls->layer)) {
+            return spot;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace zubble

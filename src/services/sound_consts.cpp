@@ -1,0 +1,11 @@
+#include "services/sound_consts.h"
+
+#include "toolkit/util/utils.h"
+
+namespace zubble::SoundConsts {
+
+std::string variant(std::string_view stem, int number) {
+    return std::string(stem) + Utils::createPrefix(number);
+}
+
+} // namespace zubble::SoundConsts
