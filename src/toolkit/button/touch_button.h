@@ -23,6 +23,8 @@ class ATouchButton : public ITouchable {
 public:
     ActionPtr action;
 
+    DisplayObject& clickArea() const { return *_clickArea; }
+
 protected:
     ATouchButton(ActionPtr initialAction, DisplayObjectPtr clickArea);
 
