@@ -52,7 +52,7 @@ private:
 
     void scheduleStep();
     void step();
-    void loadAtlas(const Job& job);
+    void load(const Job& job);
 
     Timers& _timers;
     std::deque<Job> _jobs;

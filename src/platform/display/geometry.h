@@ -2,12 +2,19 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
+#include <optional>
 #include <span>
 
 namespace zubble {
 
 /// On the stage x grows to the right and y downwards, in pixels.
 using Point = glm::dvec2;
+
+/// Of the parallelogram that the two span; positive when `second` lies clockwise of `first` on the stage.
+inline double signedArea(Point first, Point second) {
+    return first.x * second.y - first.y * second.x;
+}
 
 struct Rect {
     double x = 0;
@@ -24,12 +31,18 @@ struct Rect {
     bool empty() const { return !(width > 0 && height > 0); }
     bool contains(Point point) const { return point.x >= x && point.x < right() && point.y >= y && point.y < bottom(); }
 
+    /// Top left, top right, bottom left, bottom right.
+    std::array<Point, 4> corners() const;
+
     Rect united(const Rect& other) const;
     /// Empty when the two do not overlap.
     Rect intersected(const Rect& other) const;
 
     bool operator==(const Rect&) const = default;
 };
+
+/// Grows `total`, which may be nothing yet, to hold `part`.
+void include(std::optional<Rect>& total, const std::optional<Rect>& part);
 
 /// An affine map of the plane, given by where it puts the two unit vectors and the origin.
 struct Affine {

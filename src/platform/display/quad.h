@@ -15,9 +15,11 @@ struct QuadFace {
     /// Top left, top right, bottom left, bottom right. They tint the texture when there is one.
     std::array<Rgb, 4> colors{WHITE, WHITE, WHITE, WHITE};
     SubTexturePtr texture;
+
+    Rect area() const { return {0, 0, size.x, size.y}; }
 };
 
-/// A coloured rectangle. Without a texture and at full alpha it is drawn with blending off.
+/// A coloured rectangle. A large one without a texture and at full alpha is drawn with blending off.
 class Quad : public DisplayObject {
 public:
     Quad(double width, double height, Rgb color = WHITE);

@@ -8,8 +8,9 @@
 namespace zubble {
 
 /// A window on a row of pages that a finger drags sideways. It resists beyond the ends and always comes to rest on
-/// a page: the nearest, or the next one after a flick. The children hear the finger too, so their owner decides from
-/// `scrolled` when a tap has become a drag. Every `scrollStarted` is followed by one `scrollCompleted`.
+/// a page: the nearest, or the next one after a flick. The children hear the finger too, until it has travelled a
+/// twentieth of the stage's width: then it is cancelled for them. Every `scrollStarted` is followed by one
+/// `scrollCompleted`.
 class ScrollContainer final : public Sprite {
 public:
     static constexpr double PAGE_SECONDS = 0.5;
@@ -45,23 +46,27 @@ private:
 
     struct Drag {
         int finger;
-        /// Where the finger and the content were when the one took hold of the other.
-        double fingerStart;
-        double positionStart;
-        /// False until the finger has gone far enough to tell a drag from a tap.
-        bool holding;
+        double stageWidth;
+        double pressX;
+        /// The finger's x plus the unresisted position, which a drag keeps constant. None until the finger has taken
+        /// hold of the content.
+        std::optional<double> grip;
+        /// The finger has gone too far for a tap.
+        bool captured = false;
         std::deque<Sample> samples;
     };
 
     void touchHandler(const Touch& touch);
     void press(int finger, double fingerX);
     void drag(double fingerX);
-    void release(bool mayFlick);
+    void release(bool cancelled);
+    void recordSample(double fingerX);
     double fingerSpeed() const;
     int pageAfterRelease(double speed) const;
     double resisted(double position) const;
     double unresisted(double position) const;
     double lastPosition() const { return (_pageCount - 1) * _pageWidth; }
+    void glideTo(int page, double seconds);
     void beginScroll();
     void moveContent();
 

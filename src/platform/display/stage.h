@@ -25,24 +25,34 @@ public:
     void endTouch(int id, Point position);
     /// Lifts every finger with `TouchPhase::Cancelled`.
     void cancelTouches();
+    /// Takes a finger away from the descendants of `owner`: they hear `TouchPhase::Cancelled` and no more of it.
+    void captureTouch(int id, const Sprite& owner);
 
     bool showsHandCursorAt(Point position);
     /// Whether the object is on this stage, and visible and touchable like all of its parents.
     bool takesTouches(const DisplayObject& object) const;
 
 private:
-    struct Finger {
-        Point position;
-        bool blocksGestures = false;
-        /// The target, then its parents up to the stage.
-        std::vector<std::weak_ptr<DisplayObject>> receivers;
-        /// How many of the receivers have been told of the finger.
-        std::size_t informed = 0;
-        bool down = true;
+    struct Receiver {
+        std::weak_ptr<DisplayObject> object;
+        /// Has heard the finger come down, and has not yet heard it lift.
+        bool following = false;
     };
 
+    struct Finger {
+        int id;
+        Point position;
+        bool blocksGestures = false;
+        bool down = true;
+        /// The target, then its parents up to the stage.
+        std::vector<Receiver> receivers;
+
+        void tell(Receiver& receiver, TouchPhase phase) const;
+    };
+
+    std::shared_ptr<Finger> find(int id) const;
     void lift(int id, TouchPhase phase);
-    void deliver(int id, Finger& finger, TouchPhase phase);
+    bool takesTouches(const DisplayObject* object) const;
 
     std::map<int, std::shared_ptr<Finger>> _fingers;
 };

@@ -12,9 +12,9 @@ enum class TouchPhase {
     Began,
     Moved,
     Ended,
-    /// In place of `Ended`: the finger is gone, but it must not count as a tap. Heard after `Stage::cancelTouches`,
-    /// and by an object that is hidden, untouchable or off the stage (itself or through a parent) when the finger
-    /// lifts. A button lets go as if the finger had slid off it.
+    /// In place of `Ended`: the finger is gone, but it must not count as a tap. Heard after `Stage::cancelTouches`
+    /// and `Stage::captureTouch`, and by an object that is hidden, untouchable or off the stage (itself or through a
+    /// parent) when the finger lifts. A button lets go as if the finger had slid off it.
     Cancelled
 };
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/display/painter.h"
+
+namespace zubble {
+
+// Both take points in the frame's pixels and fade their edges out over one pixel, as the frame is not multisampled.
+
+/// The inside of a polygon that does not cross itself.
+CoverageMesh tessellateFill(std::vector<Point> outline);
+
+/// A line along a path, with mitred corners and square-cut ends.
+CoverageMesh tessellateStroke(std::vector<Point> path, bool closed, double thickness);
+
+} // namespace zubble

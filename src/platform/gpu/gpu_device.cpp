@@ -1,0 +1,266 @@
+#include "platform/gpu/gpu_device.h"
+
+#include "platform/core/failure.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <map>
+#include <stdexcept>
+
+namespace zubble {
+namespace {
+
+struct Attribute {
+    const char* name;
+    GLint components;
+    GLenum type;
+    std::size_t offset;
+};
+
+/// An attribute's index here is its location in every program.
+constexpr std::array<Attribute, 3> ATTRIBUTES{{
+    {"aPosition", 3, GL_FLOAT, offsetof(GpuVertex, position)},
+    {"aUv", 2, GL_FLOAT, offsetof(GpuVertex, uv)},
+    {"aColor", 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color)},
+}};
+
+constexpr GLuint NO_TEXTURE = 0;
+
+using InfoLog = std::array<char, 512>;
+
+void attachShader(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        InfoLog log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        throw std::runtime_error(std::string("A shader does not compile: ") + log.data());
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint buildProgram(const GpuProgram& sources) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, sources.vertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, sources.fragmentShader);
+    for (GLuint location = 0; location < ATTRIBUTES.size(); ++location) {
+        glBindAttribLocation(program, location, ATTRIBUTES[location].name);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        InfoLog log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(std::string("A GPU program does not link: ") + log.data());
+    }
+    return program;
+}
+
+void premultiply(Bitmap& bitmap) {
+    for (Rgba& pixel : bitmap.pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = (*channel * pixel.a + 127) / 255;
+        }
+    }
+}
+
+bool canMipmap(glm::uvec2 size) {
+    return (std::has_single_bit(size.x) && std::has_single_bit(size.y)) ||
+           SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+}
+
+GLuint upload(const Texture& texture) {
+    Bitmap bitmap = Bitmap::load(texture.file);
+    GLint longestSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
+    if (std::max(bitmap.size.x, bitmap.size.y) > longestSide) {
+        throw FileError(texture.file, "the picture is too large for this GPU");
+    }
+    if (texture.options.premultiplied) {
+        premultiply(bitmap);
+    }
+
+    GLuint name = NO_TEXTURE;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    const bool mipmaps = texture.options.mipmaps && canMipmap(bitmap.size);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    // Blending two mipmap levels would double the cost of every pixel on a software renderer.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+void createStreamBuffers() {
+    for (const GLenum target : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) {
+        GLuint buffer = 0;
+        glGenBuffers(1, &buffer);
+        glBindBuffer(target, buffer);
+    }
+    for (GLuint location = 0; location < ATTRIBUTES.size(); ++location) {
+        const Attribute& attribute = ATTRIBUTES[location];
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, attribute.components, attribute.type, attribute.type != GL_FLOAT,
+                              sizeof(GpuVertex), reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+struct UniformSetter {
+    GLint location;
+
+    void operator()(float value) const { glUniform1f(location, value); }
+    void operator()(const glm::vec4& value) const { glUniform4fv(location, 1, glm::value_ptr(value)); }
+    void operator()(const glm::mat4& value) const { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value)); }
+};
+
+void setEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void applyRenderState(const DrawCall& call, int frameHeight) {
+    setEnabled(GL_BLEND, call.blend == Blend::Premultiplied);
+    setEnabled(GL_DEPTH_TEST, call.depthTest);
+    setEnabled(GL_CULL_FACE, call.cull != Cull::None);
+    glCullFace(call.cull == Cull::CounterClockwise ? GL_FRONT : GL_BACK);
+    setEnabled(GL_SCISSOR_TEST, call.scissor.has_value());
+    if (const auto& box = call.scissor) {
+        glScissor(box->x, frameHeight - box->y - box->height, box->width, box->height);
+    }
+}
+
+void drawTriangles(const DrawCall& call) {
+    glBufferData(GL_ARRAY_BUFFER, call.vertices.size_bytes(), call.vertices.data(), GL_STREAM_DRAW);
+    if (call.indices.empty()) {
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(call.vertices.size()));
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, call.indices.size_bytes(), call.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+} // namespace
+
+/// Deleting the context frees everything that was made in it.
+struct GpuDevice::Context {
+    SDL_Window* window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> handle;
+    std::map<const GpuProgram*, GLuint> programs;
+    /// `NO_TEXTURE` marks a file that has failed and has been reported.
+    std::map<std::weak_ptr<const Texture>, GLuint, std::owner_less<>> textures;
+
+    explicit Context(SDL_Window* target) : window(target), handle(SDL_GL_CreateContext(target), SDL_GL_DeleteContext) {
+        if (!handle) {
+            throw std::runtime_error(std::string("Cannot use OpenGL ES 2: ") + SDL_GetError());
+        }
+    }
+
+    void makeCurrent() const { SDL_GL_MakeCurrent(window, handle.get()); }
+
+    GLuint programFor(const GpuProgram& sources) {
+        const auto known = programs.find(&sources);
+        return known != programs.end() ? known->second : programs[&sources] = buildProgram(sources);
+    }
+
+    GLuint textureFor(const TexturePtr& texture) {
+        const auto [entry, isNew] = textures.try_emplace(texture, NO_TEXTURE);
+        if (isNew) {
+            try {
+                entry->second = upload(*texture);
+            } catch (const FileError& error) {
+                reportFailure(error.what());
+            }
+        }
+        return entry->second;
+    }
+
+    void freeUnusedTextures() {
+        std::erase_if(textures, [](const auto& entry) {
+            const bool unused = entry.first.expired();
+            if (unused) {
+                glDeleteTextures(1, &entry.second);
+            }
+            return unused;
+        });
+    }
+};
+
+GpuDevice::GpuDevice(Surface& surface)
+    : _surface(surface), _context(std::make_unique<Context>(surface.window())), _size(surface.size()) {
+    createStreamBuffers();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+GpuDevice::~GpuDevice() = default;
+
+void GpuDevice::beginFrame(Rgb clearColor) {
+    _context->makeCurrent();
+    _context->freeUnusedTextures();
+    _size = _surface.size();
+    _drawCalls = 0;
+    const Rgba color = Rgba::opaque(clearColor);
+    glViewport(0, 0, _size.x, _size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r / 255.F, color.g / 255.F, color.b / 255.F, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GpuDevice::draw(const DrawCall& call) {
+    _context->makeCurrent();
+    const GLuint texture = call.texture ? _context->textureFor(call.texture) : NO_TEXTURE;
+    if (call.vertices.empty() || (call.texture && texture == NO_TEXTURE)) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLuint program = _context->programFor(*call.program);
+    glUseProgram(program);
+    for (const Uniform& uniform : call.uniforms) {
+        std::visit(UniformSetter{glGetUniformLocation(program, uniform.name)}, uniform.value);
+    }
+    applyRenderState(call, _size.y);
+    drawTriangles(call);
+    ++_drawCalls;
+}
+
+void GpuDevice::prepare(const TexturePtr& texture) {
+    _context->makeCurrent();
+    _context->textureFor(texture);
+}
+
+Bitmap GpuDevice::readPixels() {
+    _context->makeCurrent();
+    Bitmap frame{_size, std::vector<Rgba>(_size.x * _size.y)};
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+    // GL's rows run from the bottom up.
+    for (int y = 0; y < _size.y / 2; ++y) {
+        std::swap_ranges(&frame.at(0, y), &frame.at(0, y) + _size.x, &frame.at(0, _size.y - 1 - y));
+    }
+    for (Rgba& pixel : frame.pixels) {
+        pixel.a = 255;
+    }
+    return frame;
+}
+
+void GpuDevice::present() {
+    _context->makeCurrent();
+    SDL_GL_SwapWindow(_context->window);
+}
+
+} // namespace zubble

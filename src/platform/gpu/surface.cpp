@@ -1,0 +1,64 @@
+#include "platform/gpu/surface.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace zubble {
+namespace {
+
+/// Nobody reads events for an offscreen surface, so SDL must not turn SIGTERM into one.
+int startOffscreenVideo() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    return result;
+}
+
+void requestGles2() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+}
+
+Uint32 windowFlags(const std::optional<WindowOptions>& window) {
+    if (!window) {
+        return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    }
+    return SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (window->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+} // namespace
+
+Surface::Surface(glm::ivec2 size, const std::optional<WindowOptions>& window) {
+    if ((window ? SDL_InitSubSystem(SDL_INIT_VIDEO) : startOffscreenVideo()) != 0) {
+        throw std::runtime_error(std::string("Cannot use the display: ") + SDL_GetError());
+    }
+    requestGles2();
+    _window = SDL_CreateWindow(window ? window->title.c_str() : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               size.x, size.y, windowFlags(window));
+    if (!_window) {
+        const std::string cause = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open a window: " + cause);
+    }
+}
+
+Surface::~Surface() {
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Surface::size() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
+    return pixels;
+}
+
+} // namespace zubble
