@@ -10,7 +10,7 @@ GAME_PACKAGES=(
 TEST_PACKAGES=(sqlite3)
 CONTENT_PACKAGES=(
     python3-numpy python3-scipy python3-pil
-    librsvg2-bin
+    librsvg2-bin python3-fonttools fonts-dosis
     fluidsynth fluid-soundfont-gm lame
 )
 

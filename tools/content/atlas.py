@@ -1,6 +1,7 @@
 """What the picture builders share: rasterising SVG, packing frames, and writing an atlas with its descriptor."""
 
 import io
+import math
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
@@ -60,18 +61,18 @@ def rasterise_all(pictures, zoom=1.0):
         return dict(zip(pictures, pool.map(lambda svg: rasterise(svg, zoom), pictures.values())))
 
 
-def pack(images, size, gutter):
-    """Finds each of {name: image} a place on a sheet of `size`, with `gutter` pixels of its own on every side.
+def pack_what_fits(images, size, gutter):
+    """Finds places for {name: image}, largest first, on a sheet of `size`, each with `gutter` pixels on every side.
 
-    Returns {name: Rect}, without the gutters. Raises ValueError if they do not fit.
+    Returns {name: Rect}, without the gutters, and leaves out the images for which there is no room.
     """
     free = [Rect(0, 0, *size)]
     places = {}
-    for name in sorted(images, key=lambda name: (-max(images[name].size), -min(images[name].size), name)):
+    for name in sorted(images, key=lambda name: (-math.prod(images[name].size), name)):
         width, height = (side + 2 * gutter for side in images[name].size)
         roomy = [space for space in free if space.width >= width and space.height >= height]
         if not roomy:
-            raise ValueError(f"no room for {name} on a sheet of {size[0]}x{size[1]}")
+            continue
         best = min(roomy, key=lambda space: (space.y, space.x))
         taken = Rect(best.x, best.y, width, height)
         places[name] = Rect(best.x + gutter, best.y + gutter, *images[name].size)
@@ -79,6 +80,14 @@ def pack(images, size, gutter):
         split = [piece for space in free for piece in (space.around(taken) if space.overlaps(taken) else [space])]
         split = list(dict.fromkeys(split))
         free = [space for space in split if not any(other != space and other.contains(space) for other in split)]
+    return places
+
+
+def pack(images, size, gutter):
+    """As `pack_what_fits`, but raises ValueError unless everything fits."""
+    places = pack_what_fits(images, size, gutter)
+    if left_out := sorted(images.keys() - places.keys()):
+        raise ValueError(f"no room on a sheet of {size[0]}x{size[1]} for {', '.join(left_out)}")
     return places
 
 
@@ -107,3 +116,11 @@ def write_atlas(path, images, size=(MAX_SIDE, MAX_SIDE), gutter=2):
     path.parent.mkdir(parents=True, exist_ok=True)
     compose(images, places, size, gutter).save(path, optimize=True)
     write_descriptor(path.with_suffix(".xml"), path.name, places)
+
+
+def write_atlases(paths, images, size=(MAX_SIDE, MAX_SIDE), gutter=2):
+    """Spreads {name: image} over several atlases, filling each before the next."""
+    left = dict(images)
+    for path in paths[:-1]:
+        write_atlas(path, {name: left.pop(name) for name in pack_what_fits(left, size, gutter)}, size, gutter)
+    write_atlas(paths[-1], left, size, gutter)
