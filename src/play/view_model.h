@@ -1,0 +1,81 @@
+#pragma once
+
+#include "world/cell_key.h"
+#include "world/side.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace zubble {
+
+/// One of the two horizontal axes of the world.
+enum class Axis { X, Z };
+
+/// One of the four ways to look at the world, and the objects that take part in its physics.
+///
+/// Physics x = `sideFactor` x the coordinate on `sideAxis` x 40, and grows to the right of the screen.
+class ViewModel {
+public:
+    explicit ViewModel(ViewId view);
+    ViewModel(const ViewModel&) = delete;
+    ViewModel& operator=(const ViewModel&) = delete;
+
+    /// `point` is anything with an x and a z.
+    template <typename Point>
+    double getValueBySideAxis(const Point& point) const {
+        return sideAxis == Axis::X ? point.x : point.z;
+    }
+    template <typename Point>
+    double getValueByDepthAxis(const Point& point) const {
+        return depthAxis == Axis::X ? point.x : point.z;
+    }
+
+    /// Whether `depth` is strictly nearer this view's camera than `other`.
+    bool isNearer(double depth, double other) const { return depth * depthFactor > other * depthFactor; }
+
+    /// A depth of this view as a side value, side factor included, of the view that a left or a right turn leads to.
+    double calculateCurrentDepthAsFutureSideFromLeft(double depth) const { return depth * _leftCarryFactor; }
+    double calculateCurrentDepthAsFutureSideFromRight(double depth) const { return -depth * _leftCarryFactor; }
+
+    /// Forgets the level's objects.
+    void cleanUp();
+
+    const ViewId id;
+    /// "BackView", "LeftView", "FrontView" or "RightView".
+    const std::string_view name;
+    const Axis sideAxis;
+    const Axis depthAxis;
+    /// The dog's mesh rolls about this axis, by `rotationFactor` x its body's turn.
+    const Axis rotationAxis;
+    const int rotationFactor;
+    const int sideFactor;
+    /// The end of the depth axis on which the camera stands: +1 or -1.
+    const int depthFactor;
+
+    /// The view from the other end of the depth axis.
+    ViewModel* opposite = nullptr;
+    /// The dog has been steered or teleported since this view became current.
+    bool playerMoved = false;
+
+    // Filled by `ViewProjection`.
+
+    /// The entities whose bodies make this view's physics, apart from the breaking platforms.
+    std::vector<std::string> closestObjectsIds;
+    /// The wall or platform that reaches nearest to the camera; empty when the level has none.
+    std::string closestWallId;
+    /// The moving platforms that start behind something else, and so are not solid.
+    std::unordered_set<std::string> excludedObjectsIds;
+    /// The breaking platforms that stand in front of everything else of a cell, the nearest last.
+    std::unordered_map<CellKey, std::vector<std::string>, CellKey::Hash> coverObjectIds;
+
+private:
+    struct Definition;
+    ViewModel(ViewId view, const Definition& definition);
+
+    const int _leftCarryFactor;
+};
+
+} // namespace zubble
