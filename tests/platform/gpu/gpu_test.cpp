@@ -1,0 +1,126 @@
+#include "platform/core/failure.h"
+#include "platform/gpu/gpu_device.h"
+#include "platform/storage/files.h"
+#include "support/pixels.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace zubble {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr GpuProgram PROGRAM{R"(
+    attribute vec3 aPosition;
+    attribute vec2 aUv;
+    varying vec2 vUv;
+    void main() { vUv = aUv; gl_Position = vec4(aPosition, 1.0); })",
+                             R"(
+    precision mediump float;
+    uniform sampler2D uTexture;
+    uniform float uBrightness;
+    varying vec2 vUv;
+    void main() { gl_FragColor = texture2D(uTexture, vUv) * uBrightness; })"};
+
+const std::filesystem::path RED_BLUE_JPEG = ZUBBLE_SOURCE_DIR "/tests/platform/gpu/red_blue.jpg";
+
+class Gpu : public testing::Test {
+protected:
+    /// Red above green.
+    std::filesystem::path writePng() const {
+        const auto file = folder.path() / "picture.png";
+        paintBitmap(8, 8, [](int, int y) { return Rgba::opaque(y < 4 ? 0xFF0000 : 0x00FF00); }).savePng(file);
+        return file;
+    }
+
+    /// Covers the frame with a clockwise triangle, the texture upright.
+    static void cover(GpuDevice& device, DrawCall call, float depth = 0, float brightness = 1) {
+        const GpuVertex corners[] = {{{-1, 1, depth}, {0, 0}}, {{3, 1, depth}, {2, 0}}, {{-1, -3, depth}, {0, 2}}};
+        const Uniform uniforms[] = {{"uBrightness", brightness}};
+        call.program = &PROGRAM;
+        call.vertices = corners;
+        call.uniforms = uniforms;
+        device.draw(call);
+    }
+
+    TempFolder folder;
+    Surface surface{{32, 32}};
+};
+
+TEST_F(Gpu, ANewDeviceDrawsTheSameUprightPictureAfterTheContextIsLost) {
+    const TexturePtr png = loadTexture(writePng(), {.mipmaps = true});
+    const TexturePtr jpeg = loadTexture(RED_BLUE_JPEG);
+    EXPECT_EQ(png->size, glm::ivec2(8, 8));
+    EXPECT_EQ(jpeg->size, glm::ivec2(32, 16));
+
+    const auto drawInNewContext = [&] {
+        GpuDevice device(surface);
+        device.beginFrame(0);
+        cover(device, {.texture = png});
+        cover(device, {.texture = jpeg, .scissor = PixelRect{0, 0, 32, 4}});
+        EXPECT_EQ(device.drawCalls(), 2);
+        return device.readPixels();
+    };
+    const Bitmap frame = drawInNewContext();
+    EXPECT_TRUE(shows(frame, 28, 2, 0x0000FF));
+    EXPECT_TRUE(shows(frame, 28, 6, 0xFF0000));
+    EXPECT_TRUE(shows(frame, 28, 28, 0x00FF00));
+    EXPECT_EQ(drawInNewContext().pixels, frame.pixels);
+}
+
+TEST_F(Gpu, DepthAndCullingBelongToOneCall) {
+    const TexturePtr texture = loadTexture(writePng());
+    GpuDevice device(surface);
+    device.beginFrame(0x102030);
+
+    cover(device, {.texture = texture, .cull = Cull::Clockwise});
+    EXPECT_TRUE(shows(device.readPixels(), 2, 2, 0x102030));
+
+    cover(device, {.texture = texture, .depthTest = true, .cull = Cull::CounterClockwise}, -0.5);
+    cover(device, {.texture = texture, .depthTest = true}, 0.5, 0.5);
+    EXPECT_TRUE(shows(device.readPixels(), 2, 2, 0xFF0000));
+
+    cover(device, {.texture = texture}, 0.5, 0.5);
+    EXPECT_TRUE(shows(device.readPixels(), 2, 2, 0x800000));
+}
+
+TEST_F(Gpu, AFileThatIsGoneWhenItIsDrawnIsReportedOnce) {
+    const TexturePtr texture = loadTexture(writePng());
+    std::filesystem::remove(texture->file);
+    GpuDevice device(surface);
+    device.beginFrame(0x102030);
+
+    testing::internal::CaptureStderr();
+    cover(device, {.texture = texture});
+    cover(device, {.texture = texture});
+    const std::string report = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(report, HasSubstr("picture.png"));
+    EXPECT_EQ(std::ranges::count(report, '\n'), 1);
+    EXPECT_TRUE(shows(device.readPixels(), 2, 2, 0x102030));
+}
+
+TEST_F(Gpu, BrokenPicturesAreRefusedBeforeAnyoneDrawsThem) {
+    const auto expectRefused = [&](const std::string& bytes) {
+        const auto file = folder.write("broken.png", bytes);
+        EXPECT_THAT([&] { loadTexture(file); }, ThrowsMessage<FileError>(HasSubstr("broken.png"))) << bytes.size();
+    };
+    const std::string png = readFile(writePng());
+    for (const std::string& whole : {png, readFile(RED_BLUE_JPEG)}) {
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            expectRefused(whole.substr(0, length));
+        }
+    }
+    for (std::size_t index = 0; index < png.size(); ++index) {
+        std::string damaged = png;
+        damaged[index] ^= 0x40;
+        expectRefused(damaged);
+    }
+    EXPECT_THROW(loadTexture(folder.path() / "missing.png"), FileError);
+    EXPECT_THROW(Bitmap::load(RED_BLUE_JPEG).savePng(folder.path() / "no" / "folder.png"), FileError);
+}
+
+} // namespace
+} // namespace zubble
