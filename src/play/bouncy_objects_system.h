@@ -12,6 +12,9 @@ class ViewManager;
 /// Lets the sheep bob, by one step a frame, and keeps them facing the camera.
 class BouncyObjectsSystem final : public ListIteratingSystem<BouncyObjectsNode> {
 public:
+    /// The entries of the sine table, at any of which a sheep may start.
+    static constexpr int PHASE_COUNT = 629;
+
     /// How far one turn of the sheep has got, in radians.
     struct TurnCounter {
         double angle = 0;

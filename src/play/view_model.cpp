@@ -1,5 +1,7 @@
 #include "play/view_model.h"
 
+#include "model/settings.h"
+
 namespace zubble {
 
 struct ViewModel::Definition {
@@ -27,6 +29,16 @@ ViewModel::ViewModel(ViewId view, const Definition& definition)
       depthAxis(sideAxis == Axis::X ? Axis::Z : Axis::X), rotationAxis(depthAxis),
       rotationFactor(definition.rotationFactor), sideFactor(definition.sideFactor), depthFactor(definition.depthFactor),
       _leftCarryFactor(Definition::of(numberOf(view) - 1).sideFactor) {}
+
+glm::dvec2 ViewModel::toPhysics(const glm::dvec3& world) const {
+    return glm::dvec2(sideFactor * getValueBySideAxis(world), world.y) * Settings::scaleFactorToPhys;
+}
+
+glm::dvec3 ViewModel::toWorld(const glm::dvec2& physics, double depth) const {
+    const double side = sideFactor * physics.x / Settings::scaleFactorToPhys;
+    const double height = physics.y / Settings::scaleFactorToPhys;
+    return sideAxis == Axis::X ? glm::dvec3(side, height, depth) : glm::dvec3(depth, height, side);
+}
 
 void ViewModel::cleanUp() {
     closestObjectsIds.clear();

@@ -3,9 +3,12 @@
 #include "world/cell_key.h"
 #include "world/side.h"
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -32,6 +35,11 @@ public:
     double getValueByDepthAxis(const Point& point) const {
         return depthAxis == Axis::X ? point.x : point.z;
     }
+
+    /// A world point, or a velocity, in this view's physics.
+    glm::dvec2 toPhysics(const glm::dvec3& world) const;
+    /// The world point that lies at a physics point and at a depth in world units.
+    glm::dvec3 toWorld(const glm::dvec2& physics, double depth) const;
 
     /// Whether `depth` is strictly nearer this view's camera than `other`.
     bool isNearer(double depth, double other) const { return depth * depthFactor > other * depthFactor; }
@@ -69,7 +77,7 @@ public:
     /// The moving platforms that start behind something else, and so are not solid.
     std::unordered_set<std::string> excludedObjectsIds;
     /// The breaking platforms that stand in front of everything else of a cell, the nearest last.
-    std::unordered_map<CellKey, std::vector<std::string>, CellKey::Hash> coverObjectIds;
+    std::map<CellKey, std::vector<std::string>> coverObjectIds;
 
 private:
     struct Definition;

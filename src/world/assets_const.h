@@ -110,9 +110,14 @@ inline constexpr int NO_BOUNCE_NUM = 4;
 inline constexpr Name LIFE_LIMIT = "_lifeLimit_";
 inline constexpr int LIFE_LIMIT_NUM = 3;
 inline constexpr Name FRENZY = "_bottle_";
+inline constexpr int FRENZY_IDLE_ANIM_LEN = 6;
+inline constexpr int FRENZY_DRAIN_VARIANT = 1;
+inline constexpr int FRENZY_DRAIN_ANIM_LEN = 5;
 inline constexpr Name SHEEP = "_sheep_";
-inline constexpr Name SHEEP_BLACK = "_BLACKsheep_";
-inline constexpr Name PLAYER = "_dog_";
+inline constexpr int SHEEP_FLY_VARIANT = 5;
+inline constexpr int SHEEP_FLY_ANIM_LEN = 12;
 inline constexpr Name PLAYER_SKIN = "002_dog_000_000";
+inline constexpr Name SHEEP_SKIN = "001_sheep_000_000";
+inline constexpr Name SHEEP_BLACK_SKIN = "001_BLACKsheep_000_000";
 
 } // namespace zubble::AssetsConst

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <functional>
 
@@ -11,7 +12,7 @@ struct CellKey {
     double side = 0;
     double y = 0;
 
-    bool operator==(const CellKey&) const = default;
+    auto operator<=>(const CellKey&) const = default;
 
     struct Hash {
         std::size_t operator()(const CellKey& key) const {

@@ -1,0 +1,294 @@
+#include "play/view_projection.h"
+
+#include "model/game_main_model.h"
+#include "platform/ecs/engine.h"
+#include "play/view_manager.h"
+#include "world/game_object_factory.h"
+#include "world/jorvel.h"
+#include "world/nodes.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace zubble {
+namespace {
+
+/// An object of the level, as the projection needs it.
+struct Piece {
+    const Entity* entity;
+    ObjectType type;
+    SubType subType;
+    glm::dvec3 position;
+
+    /// The cells from its middle one to its edge.
+    int reach() const { return getScale(subType) / 2; }
+};
+
+/// The walls, platforms, sheep and house, each kind in the order of the level file.
+std::vector<Piece> collectPieces(Engine& engine) {
+    std::vector<Piece> pieces;
+    const auto collect = [&](const auto& node) {
+        const TypeC& type = *node.typeComponent;
+        pieces.push_back({node.entity.get(), type.type, type.subType, toVector(*node.positionComponent)});
+    };
+    engine.getNodeList<GameCubeNode>().forEach(collect);
+    engine.getNodeList<GameObjectNode>().forEach(collect);
+    return pieces;
+}
+
+/// Works out the objects of one view.
+class Flattening {
+public:
+    Flattening(const std::vector<Piece>& pieces, ViewModel& view, double& lowestY)
+        : _pieces(pieces), _view(view), _lowestY(lowestY) {}
+
+    void run() {
+        _view.cleanUp();
+        _cells.reserve(_pieces.size());
+        placeWalls();
+        placePlatforms();
+        stackBreakingPlatforms();
+        placeSheepAndHouse();
+        findClosestWall();
+        listObjects();
+    }
+
+private:
+    struct Cell {
+        /// Of the wall or platform that holds the cell, if one does.
+        std::optional<double> depth;
+        const Piece* wall = nullptr;
+        const Piece* platform = nullptr;
+        const Piece* special = nullptr;
+        std::vector<const Piece*> breakingPlatforms;
+    };
+
+    void placeWalls() {
+        for (const Piece& wall : _pieces) {
+            if (wall.type != ObjectType::Wall) {
+                continue;
+            }
+            const CellKey middle = keyOf(wall);
+            const int reach = wall.reach();
+            for (int across = -reach; across <= reach; ++across) {
+                for (int up = -reach; up <= reach; ++up) {
+                    offerToWall(_cells[{std::trunc(middle.side + across), std::trunc(middle.y + up)}], wall);
+                }
+            }
+        }
+    }
+
+    /// A wall's front is measured against the holder's centre. In the views from +x and +z it counts one cell more,
+    /// so there the later of two level walls wins, and in the other two the earlier.
+    void offerToWall(Cell& cell, const Piece& wall) const {
+        const double depth = _view.getValueByDepthAxis(wall.position);
+        const double front = _view.depthFactor > 0 ? depth + wall.reach() + 1 : depth - wall.reach();
+        if (!cell.depth || _view.isNearer(front, *cell.depth)) {
+            cell.depth = depth;
+            cell.wall = &wall;
+        }
+    }
+
+    void placePlatforms() {
+        for (const Piece& piece : _pieces) {
+            if (piece.type == ObjectType::Platform && piece.subType != SubType::PlatformLifeLimit) {
+                if (Cell* cell = claimCell(piece)) {
+                    cell->depth = wholeDepthOf(piece);
+                    cell->platform = &piece;
+                }
+            }
+        }
+    }
+
+    /// They hide nothing, because what is behind them must be there when they break.
+    void stackBreakingPlatforms() {
+        for (const Piece& piece : _pieces) {
+            if (piece.subType == SubType::PlatformLifeLimit) {
+                if (Cell& cell = _cells[keyOf(piece)]; isInFront(piece, cell)) {
+                    cell.breakingPlatforms.push_back(&piece);
+                }
+            }
+        }
+        for (auto& [key, cell] : _cells) {
+            std::ranges::stable_sort(cell.breakingPlatforms, [this](const Piece* first, const Piece* second) {
+                return _view.isNearer(wholeDepthOf(*second), wholeDepthOf(*first));
+            });
+            for (const Piece* platform : cell.breakingPlatforms) {
+                _view.coverObjectIds[key].push_back(platform->entity->name());
+            }
+        }
+    }
+
+    /// They share a cell with the cube behind them. Of two in one cell, the later in the level file is taken.
+    void placeSheepAndHouse() {
+        for (const Piece& piece : _pieces) {
+            if (piece.type == ObjectType::Special) {
+                if (Cell* cell = claimCell(piece)) {
+                    cell->special = &piece;
+                }
+            }
+        }
+    }
+
+    void findClosestWall() {
+        std::optional<double> nearestFront;
+        for (const Piece& piece : _pieces) {
+            if (piece.type != ObjectType::Wall && piece.type != ObjectType::Platform) {
+                continue;
+            }
+            const double front = _view.getValueByDepthAxis(piece.position) + _view.depthFactor * (piece.reach() + 1);
+            if (!nearestFront || _view.isNearer(front, *nearestFront)) {
+                nearestFront = front;
+                _view.closestWallId = piece.entity->name();
+            }
+        }
+    }
+
+    /// Each group in the order of the level file, so that a level plays the same with every standard library.
+    void listObjects() {
+        std::vector<bool> holdsCell(_pieces.size());
+        for (const auto& [key, cell] : _cells) {
+            for (const Piece* holder : {cell.wall, cell.platform, cell.special}) {
+                if (holder) {
+                    holdsCell[holder - _pieces.data()] = true;
+                }
+            }
+        }
+        for (const bool walls : {false, true}) {
+            for (std::size_t i = 0; i < _pieces.size(); ++i) {
+                if (holdsCell[i] && (_pieces[i].type == ObjectType::Wall) == walls) {
+                    _view.closestObjectsIds.push_back(_pieces[i].entity->name());
+                }
+            }
+        }
+        // A hidden moving platform needs its body all the same: the physics moves it.
+        for (std::size_t i = 0; i < _pieces.size(); ++i) {
+            if (!holdsCell[i] && _pieces[i].subType == SubType::PlatformMoving) {
+                _view.closestObjectsIds.push_back(_pieces[i].entity->name());
+                _view.excludedObjectsIds.insert(_pieces[i].entity->name());
+            }
+        }
+    }
+
+    /// The piece's cell, unless a cube hides the piece there.
+    Cell* claimCell(const Piece& piece) {
+        Cell& cell = _cells[keyOf(piece)];
+        if (!cell.depth) {
+            _lowestY = std::min(_lowestY, piece.position.y);
+        }
+        return isInFront(piece, cell) ? &cell : nullptr;
+    }
+
+    bool isInFront(const Piece& piece, const Cell& cell) const {
+        return !cell.depth || _view.isNearer(wholeDepthOf(piece), *cell.depth);
+    }
+
+    CellKey keyOf(const Piece& piece) const { return {_view.getValueBySideAxis(piece.position), piece.position.y}; }
+    double wholeDepthOf(const Piece& piece) const { return std::trunc(_view.getValueByDepthAxis(piece.position)); }
+
+    const std::vector<Piece>& _pieces;
+    ViewModel& _view;
+    double& _lowestY;
+    std::unordered_map<CellKey, Cell, CellKey::Hash> _cells;
+};
+
+void setSolid(Body& platform, bool solid) {
+    platform.sensor = !solid;
+    platform.callbackType = solid ? Settings::worldCollisionType : CallbackType::None;
+}
+
+} // namespace
+
+void ViewProjection::setupClosestObjectsMap() {
+    const std::vector<Piece> pieces = collectPieces(_engine);
+    for (ViewModel* view : _viewManager.viewsVector()) {
+        Flattening(pieces, *view, _settings.gameModel->lowestY).run();
+        setupPhysicsInClosestObjects(view->closestObjectsIds);
+        for (const auto& [key, stack] : view->coverObjectIds) {
+            setupPhysicsInClosestObjects(stack);
+        }
+    }
+}
+
+void ViewProjection::updatePhysicsWorldObjectsCommand(const ViewModel& view) {
+    takeWorldOutOfSpace();
+    for (const std::string& id : view.closestObjectsIds) {
+        const Entity& entity = *_engine.getEntityByName(id);
+        if (Jorvel::getDisplayComponent(entity)->removed) {
+            continue;
+        }
+        if (entity.has<MovingDataC>()) {
+            // Behind a wall, the dog is where the hidden platforms are.
+            const bool solid = _settings.gameModel->isPlayerBehindWall || !view.excludedObjectsIds.contains(id);
+            setSolid(*entity.get<WorldPhysC>()->body, solid);
+        }
+        putIntoSpace(entity);
+    }
+    updatePhysicsLifeLimitObjects(view);
+}
+
+void ViewProjection::updatePhysicsLifeLimitObjects(const ViewModel& view) {
+    for (const auto& [key, stack] : view.coverObjectIds) {
+        updatePhysicsLifeLimitObjectsByKey(view, key);
+    }
+}
+
+void ViewProjection::updatePhysicsLifeLimitObjectsByKey(const ViewModel& view, const CellKey& key) {
+    const auto stack = view.coverObjectIds.find(key);
+    if (stack == view.coverObjectIds.end()) {
+        return;
+    }
+    for (auto id = stack->second.rbegin(); id != stack->second.rend(); ++id) {
+        const Entity& entity = *_engine.getEntityByName(*id);
+        if (entity.get<CurrentLifeC>()->currentLives > 0) {
+            WorldBodyData::of(*entity.get<WorldPhysC>()->body).key = key;
+            putIntoSpace(entity);
+            return;
+        }
+    }
+}
+
+void ViewProjection::setVisibilityOfFaces(ViewId view, bool visible) {
+    _engine.getNodeList<GameCubeNode>().forEach([=](const GameCubeNode& node) {
+        const GameCubeDisplayC& display = *node.cubeDisplayComponent;
+        if (Mesh* face = display.getFaceByViewId(view); face && !display.removed) {
+            face->visible = visible;
+        }
+    });
+}
+
+void ViewProjection::setupPhysicsInClosestObjects(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        Entity& entity = *_engine.getEntityByName(id);
+        // One body serves every view.
+        if (!entity.has<WorldPhysC>()) {
+            const TypeC& type = *entity.get<TypeC>();
+            auto physics = std::make_shared<WorldPhysC>();
+            physics->body = GameObjectFactory::getPhysicsBody(type.type, type.subType);
+            entity.add(std::move(physics));
+        }
+    }
+}
+
+void ViewProjection::takeWorldOutOfSpace() {
+    _engine.getNodeList<WorldPhysicsNode>().forEach([](const WorldPhysicsNode& node) {
+        node.worldPhysC->setSpace(nullptr);
+        if (isSheep(node.typeC->subType)) {
+            node.entity->get<ExtraWorldPhysC>()->setSpace(nullptr);
+        }
+    });
+}
+
+void ViewProjection::putIntoSpace(const Entity& entity) const {
+    const glm::dvec2 position = _viewManager.currentViewModel().toPhysics(toVector(*entity.get<PosC>()));
+    const auto put = [&](const APhysC& physics) {
+        physics.body->setPosition(position);
+        physics.setSpace(_settings.space);
+    };
+    put(*entity.get<WorldPhysC>());
+    if (const auto* proximity = entity.get<ExtraWorldPhysC>()) {
+        put(*proximity);
+    }
+}
+
+} // namespace zubble

@@ -1,0 +1,145 @@
+#include "world/game_assets_manager.h"
+
+#include "model/settings.h"
+#include "platform/display/atlas.h"
+#include "platform/scene/collada.h"
+#include "toolkit/util/utils.h"
+#include "world/assets_const.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace zubble {
+namespace {
+
+constexpr const char* ASSETS_FOLDER = "assets";
+constexpr const char* SPLASH_PICTURE = "splash.png";
+constexpr const char* DOG_HOUSE_MODEL = "dogHouse6.DAE";
+constexpr const char* DOG_HOUSE_TEXTURE = "001_dogHouse_000.jpg";
+
+/// The screen that the "1x" pictures are drawn for, and the share of it below which the "05x" ones will do.
+constexpr glm::dvec2 FULL_RESOLUTION{1920, 1080};
+constexpr double HALF_RESOLUTION_BELOW = 0.6;
+
+bool wantsHalfResolution(const Settings& settings) {
+    return std::max(settings.stageWidth / FULL_RESOLUTION.x, settings.stageHeight / FULL_RESOLUTION.y) <
+           HALF_RESOLUTION_BELOW;
+}
+
+std::string worldFileStem(int worldNumber, std::string_view kind) {
+    return fmt::format("{}{}0", Utils::createPrefix(worldNumber), kind);
+}
+
+} // namespace
+
+GameAssetsManager::GameAssetsManager(const Settings& settings)
+    : _halfResolution(wantsHalfResolution(settings)),
+      _basePath(std::filesystem::path(settings.dataFolder) / ASSETS_FOLDER),
+      _scaledPath(_basePath / (_halfResolution ? "05x" : "1x")), _queue(settings.runtime.timers) {
+    _queue.progressed.add(_scope, [this](double share) {
+        if (share >= 1) {
+            finishStage();
+        }
+    });
+    _queue.failed.add(_scope, this, &GameAssetsManager::failStage);
+    _queue.texturesRestored.add(_scope, [this] { texturesRestored.dispatch(); });
+}
+
+SubTexturePtr GameAssetsManager::loadSplashScreen(const std::filesystem::path& dataFolder) {
+    return loadPicture(dataFolder / ASSETS_FOLDER / SPLASH_PICTURE);
+}
+
+void GameAssetsManager::initializeBasicAssets() {
+    const int atlasCount = _halfResolution ? 1 : 2;
+    for (int index = 0; index < atlasCount; ++index) {
+        enqueueAtlas(fmt::format("{}{}", AssetsConst::S_BASIC_ASSETS, index));
+    }
+    const std::string font(AssetsConst::S_FONT_SURVIVANT);
+    _queue.enqueueFont(_basePath / (font + ".png"), _basePath / (font + ".fnt"));
+    _queue.start();
+}
+
+void GameAssetsManager::initialize(int worldNumber) {
+    if (_worldLoading) {
+        return;
+    }
+    if (_worldInitialized == worldNumber) {
+        worldAssetsReady.dispatch();
+        return;
+    }
+
+    _worldLoading = worldNumber;
+    try {
+        loadWorldAtlasAndHouse(worldNumber);
+    } catch (const FileError& error) {
+        failStage(error);
+        return;
+    }
+    if (_halfResolution) {
+        // The backdrop's pictures fit into that folder's basic atlas.
+        finishStage();
+    } else {
+        enqueueAtlas(worldFileStem(worldNumber, AssetsConst::S_WORLD_BACKGROUND));
+        _queue.start();
+    }
+}
+
+BitmapFontPtr GameAssetsManager::getFont() const {
+    return _queue.getFont(AssetsConst::S_FONT_SURVIVANT);
+}
+
+std::optional<Rect> GameAssetsManager::getRectangle(std::string_view name) const {
+    for (const auto& [world, atlas] : _atlases) {
+        if (const auto region = atlas.getRectangle(name)) {
+            return region;
+        }
+    }
+    return std::nullopt;
+}
+
+Material GameAssetsManager::getFrameMaterial(std::string_view name) const {
+    for (const auto& [world, atlas] : _atlases) {
+        if (const auto region = atlas.getRectangle(name)) {
+            return {.texture = atlas.getTextureResource(),
+                    .uvOffset = {region->x, region->y},
+                    .uvScale = {region->width, region->height}};
+        }
+    }
+    reportMissing(name);
+    return {};
+}
+
+void GameAssetsManager::reportMissing(std::string_view name) const {
+    if (_reportedNames.emplace(name).second) {
+        reportFailure(fmt::format("no atlas in {} has the frame \"{}\"", _scaledPath.string(), name));
+    }
+}
+
+void GameAssetsManager::loadWorldAtlasAndHouse(int worldNumber) {
+    _dogHouse = loadCollada(_basePath / DOG_HOUSE_MODEL, loadTexture(_basePath / DOG_HOUSE_TEXTURE, {.mipmaps = true}));
+    const std::string stem = worldFileStem(worldNumber, AssetsConst::S_WORLD);
+    _atlases.insert_or_assign(worldNumber,
+                              CustomTextureAtlas(_scaledPath / (stem + ".jpg"), _scaledPath / (stem + ".xml")));
+}
+
+void GameAssetsManager::enqueueAtlas(const std::string& stem) {
+    _queue.enqueueAtlas(_scaledPath / (stem + ".png"), _scaledPath / (stem + ".xml"));
+}
+
+void GameAssetsManager::finishStage() {
+    if (_worldLoading) {
+        _worldInitialized = std::exchange(_worldLoading, std::nullopt);
+        worldAssetsReady.dispatch();
+    } else {
+        basicsAssetsReady.dispatch();
+    }
+}
+
+void GameAssetsManager::failStage(const FileError& error) {
+    reportFailure(error.what());
+    const bool worldStage = std::exchange(_worldLoading, std::nullopt).has_value();
+    (worldStage ? worldAssetsFailed : basicsAssetsFailed).dispatch();
+}
+
+} // namespace zubble
