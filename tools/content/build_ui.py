@@ -24,7 +24,7 @@ def main():
 
     full, low = atlas.ASSETS / "1x", atlas.ASSETS / "05x"
     atlas.write_atlases([full / "s_basicAssets_0.png", full / "s_basicAssets_1.png"], render(interface))
-    atlas.write_atlas(full / "000_background_0.png", atlas.rasterise_all(hills_and_clouds))
+    atlas.write_atlas(full / "000_background_0.png", atlas.rasterise_all(hills_and_clouds), gutter=4)
 
     # Small screens load no background atlas, so their one atlas holds everything.
     everything = render(interface, LOW_RESOLUTION) | atlas.rasterise_all(hills_and_clouds, LOW_RESOLUTION)

@@ -15,7 +15,7 @@ BOARD = "#6b3d2c"
 
 
 def _star_picture(*drawings):
-    return picture(260, 246, group(*drawings, x=130, y=134))
+    return picture(268, 254, group(*drawings, x=134, y=142))
 
 
 STAR = star(0, 0, 136, 72, corner=26)
@@ -37,52 +37,66 @@ def _star_slot():
 def coin():
     """Of radius 100."""
     face = circle(0, 0, 69)
-    return "".join([
-        shaded(circle(0, 0, 91), YELLOW, 8, 11, shadow=GOLD_SHADOW),
-        outlined(face, "#e08416", 3, "#b9661a"),
-        clip(face, fill(circle(4, 8, 69), "#ffb628")),
-        group(paw("#b9661a"), y=7, scale=1.4),
-        group(paw("#fff3a6"), y=1, scale=1.4),
-        stroke("M-76,-26A80,80 0 0 1 -30,-74", WHITE, 9, 0.9),
-    ])  # fmt: skip
+    return "".join(
+        [
+            shaded(circle(0, 0, 91), YELLOW, 8, 11, shadow=GOLD_SHADOW),
+            outlined(face, "#e08416", 3, "#b9661a"),
+            clip(face, fill(circle(4, 8, 69), "#ffb628")),
+            group(paw("#b9661a"), y=7, scale=1.4),
+            group(paw("#fff3a6"), y=1, scale=1.4),
+            stroke("M-76,-26A80,80 0 0 1 -30,-74", WHITE, 9, 0.9),
+        ]
+    )
 
 
 def _padlock():
     keyhole = fill(circle(0, 26, 14) + polygon((-6, 28), (6, 28), (11, 62), (-11, 62)), INK)
     return centred(
-        200, 200,
+        200,
+        200,
         cord("M-42,-8V-38a42,42 0 0 1 84,0V-8", "#a9b1cc", 22, 8),
         stroke("M-45,-22V-40a42,42 0 0 1 34,-41", WHITE, 7, 0.85),
-        shaded(box(-74, -18, 148, 108, 26), YELLOW, 8, 14, shadow=GOLD_SHADOW, inside=stroke("M-58,30V10Q-58,-3 -44,-3", WHITE, 8, 0.8)),
+        shaded(
+            box(-74, -18, 148, 108, 26),
+            YELLOW,
+            8,
+            14,
+            shadow=GOLD_SHADOW,
+            inside=stroke("M-58,30V10Q-58,-3 -44,-3", WHITE, 8, 0.8),
+        ),
         keyhole,
         zoom=0.8,
-    )  # fmt: skip
+    )
 
 
 def wooden_frame(x, y, width, height, border, *field):
     """A frame of light wood round a sunken field."""
     opening = box(x + border, y + border, width - 2 * border, height - 2 * border, border)
-    sheen = stroke(line((x + 2 * border, y + 0.3 * border), (x + width * 0.4, y + 0.3 * border)), WHITE, border * 0.2, 0.5)
-    return "".join([
-        shaded(box(x, y, width, height, 1.7 * border), "#e9a858", 7, 0.36 * border, shadow="#b8703a", inside=sheen),
-        outlined(opening, INK, 4),
-        clip(opening, *field, group(stroke(opening, INK, 0.6 * border, 0.25), y=0.15 * border)),
-    ])  # fmt: skip
+    sheen = stroke(
+        line((x + 2 * border, y + 0.3 * border), (x + width * 0.4, y + 0.3 * border)), WHITE, border * 0.2, 0.5
+    )
+    return "".join(
+        [
+            shaded(box(x, y, width, height, 1.7 * border), "#e9a858", 7, 0.36 * border, shadow="#b8703a", inside=sheen),
+            outlined(opening, INK, 4),
+            clip(opening, *field, group(stroke(opening, INK, 0.6 * border, 0.25), y=0.15 * border)),
+        ]
+    )
 
 
 def _banner():
     """Has no round ornament to speak of, as the message popup stretches it."""
     planks = ""
     for row in range(4):
-        top = 36 + 92 * row
-        planks += fade(box(0, top, 960, 92), lighter(BOARD, 0.04 + 0.04 * (row % 2)), BOARD)
+        top = 36 + 88 * row
+        planks += fade(box(0, top, 960, 88), lighter(BOARD, 0.04 + 0.04 * (row % 2)), BOARD)
         planks += stroke(line((0, top), (960, top)), darker(BOARD, 0.45), 4)
         for x in (90 + 230 * row % 400, 560 + 170 * row % 260):
             planks += stroke(f"M{x},{top + 34}q40,-8 80,0t70,0M{x + 40},{top + 60}q36,7 72,0", darker(BOARD, 0.2), 4)
-    corner = group(bush(), x=-408, y=444, scale=1.2) + group(bush("#6cc83c"), x=-338, y=444, scale=(-0.7, 0.7))
-    corner += group(flower(), x=-420, y=432, scale=1.1) + group(flower(YELLOW), x=-380, y=446, scale=0.9)
+    corner = group(bush(), x=-408, y=424, scale=1.2) + group(bush("#6cc83c"), x=-338, y=424, scale=(-0.7, 0.7))
+    corner += group(flower(), x=-420, y=412, scale=1.1) + group(flower(YELLOW), x=-380, y=425, scale=0.9)
     nail = outlined(circle(-436, 40, 6), "#d9d4e8", 3)
-    return picture(960, 450, wooden_frame(14, 8, 932, 424, 30, planks), group(mirrored(corner, nail), x=480), zoom=0.88)
+    return picture(960, 430, wooden_frame(14, 8, 932, 408, 30, planks), group(mirrored(corner, nail), x=480), zoom=0.88)
 
 
 def _stamp():
@@ -100,13 +114,24 @@ def _stamp():
 
 
 def _black_sheep_medal():
-    medal = shaded(puff(0, 0, 116, 116, 20), YELLOW, 7, 10, shadow=GOLD_SHADOW) + outlined(circle(0, 0, 103), "#fff0b8", 3)
-    return centred(272, 272, medal, group(characters.sheep(DELIGHTED, BLACK_FLEECE), scale=0.88), sparkle(-92, -92, 28), zoom=0.86)
+    medal = shaded(puff(0, 0, 116, 116, 20), YELLOW, 7, 10, shadow=GOLD_SHADOW) + outlined(
+        circle(0, 0, 103), "#fff0b8", 3
+    )
+    return centred(
+        272, 272, medal, group(characters.sheep(DELIGHTED, BLACK_FLEECE), scale=0.88), sparkle(-92, -92, 28), zoom=0.86
+    )
 
 
 def _black_sheep_mark():
     halo = stroke(puff(0, 0, 90, 90, 12), WHITE, 34)
-    return centred(252, 252, halo, characters.sheep_wool(BLACK_FLEECE), group(characters.sheep_head(fleece=BLACK_FLEECE), scale=1.15), zoom=0.44)
+    return centred(
+        252,
+        252,
+        halo,
+        characters.sheep_wool(BLACK_FLEECE),
+        group(characters.sheep_head(fleece=BLACK_FLEECE), scale=1.15),
+        zoom=0.44,
+    )
 
 
 def pictures():

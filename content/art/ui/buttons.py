@@ -14,13 +14,15 @@ def disc(colour, *emblem):
     """A glossy button in a cream rim that fills a frame of 200 about the origin."""
     face = circle(0, -2, 75)
     gloss = stroke("M-58,-24A62,62 0 0 1 -18,-61", WHITE, 9, 0.65) + highlight(0, -64, 5, 4.5, 0, 0.65)
-    return "".join([
-        fill(circle(0, 4, 94), INK),
-        shaded(circle(0, -2, 88), CREAM, 6, 7, shadow="#e0b585"),
-        outlined(face, darker(colour, 0.26), 3.5),
-        clip(face, fade(circle(-2, -13, 76), lighter(colour, 0.3), colour, colour), gloss),
-        group(*emblem, y=-3),
-    ])  # fmt: skip
+    return "".join(
+        [
+            fill(circle(0, 4, 94), INK),
+            shaded(circle(0, -2, 88), CREAM, 6, 7, shadow="#e0b585"),
+            outlined(face, darker(colour, 0.26), 3.5),
+            clip(face, fade(circle(-2, -13, 76), lighter(colour, 0.3), colour, colour), gloss),
+            group(*emblem, y=-3),
+        ]
+    )
 
 
 def _emblem(shape, colour=WHITE):
@@ -78,7 +80,12 @@ def pictures():
     return {
         "ZB_buttons_PLAY": centred(200, 200, disc(GREEN, _emblem(_triangle(3, 50))), zoom=1.44),
         "ZB_buttons_next": centred(200, 200, disc(GREEN, forward), zoom=1.3),
-        "ZB_buttons_pouse": centred(200, 200, group(disc(ORANGE, _emblem(box(-33, -37, 24, 74, 10) + box(9, -37, 24, 74, 10))), scale=0.9), zoom=0.96),
+        "ZB_buttons_pouse": centred(
+            200,
+            200,
+            group(disc(ORANGE, _emblem(box(-33, -37, 24, 74, 10) + box(9, -37, 24, 74, 10))), scale=0.9),
+            zoom=0.96,
+        ),
         "ZB_buttons_back": centred(200, 200, disc(ORANGE, group(_emblem(_arrow()), scale=(-1, 1))), zoom=0.96),
         "ZB_buttons_refresh": centred(200, 200, disc(BLUE, again), zoom=0.96),
         "ZB_buttons_levels": centred(200, 200, group(disc(ORANGE, _emblem(grid)), scale=0.96), zoom=0.96),
@@ -88,4 +95,4 @@ def pictures():
         "ZB_buttons_right": _steering(1),
         **_switch("ZB_buttons_music", _note()),
         **_switch("ZB_buttons_sound", _speaker()),
-    }  # fmt: skip
+    }

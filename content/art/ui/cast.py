@@ -14,6 +14,7 @@ BLINK = (0, 0.4, 0.8, 1, 0.5, 0)  # how far the lids are down, frame by frame
 # The frame of the blinking eyes in a sheep's own units: its width, its height and the y of its lower edge.
 EYES_WIDTH, EYES_HEIGHT, EYES_BOTTOM = 92, 56, 18
 
+EAGER = replace(CONTENT, look_x=0.8, mouth=0.8, tongue=0.7, ears=1)
 TEAR = "#8fdcff"
 
 
@@ -65,15 +66,17 @@ def _sad_dog():
     tear = outlined(drop, TEAR, 3) + highlight(-3, 4, 2.5, 4.5, 10, 0.9)
     hind_paw = shaded(ellipse(80, 100, 30, 18), DOG_MUZZLE, 5, 5)
     fore_paw = shaded(ellipse(32, 110, 25, 17), DOG_MUZZLE, 5, 5) + stroke("M25,114V125M39,114V125", width=3)
-    return "".join([
-        fill(ellipse(0, 122, 132, 17), TEAR, 0.45),
-        group(_tail(-62), y=42, x=12),
-        mirrored(hind_paw),
-        group(characters.dog(SAD), group(tear, x=-46, y=16), group(tear, x=48, y=30, scale=0.8), y=10, turn=-6),
-        mirrored(fore_paw),
-        *(group(tear, x=x, y=y, scale=0.45) for x, y in ((-46, -108), (44, -112))),
-        shaded(puff(0, -140, 52, 13, 8, 20), "#8f8bb0", 4, 8),
-    ])  # fmt: skip
+    return "".join(
+        [
+            fill(ellipse(0, 122, 132, 17), TEAR, 0.45),
+            group(_tail(-62), y=42, x=12),
+            mirrored(hind_paw),
+            group(characters.dog(SAD), group(tear, x=-46, y=16), group(tear, x=48, y=30, scale=0.8), y=10, turn=-6),
+            mirrored(fore_paw),
+            *(group(tear, x=x, y=y, scale=0.45) for x, y in ((-46, -108), (44, -112))),
+            shaded(puff(0, -140, 52, 13, 8, 20), "#8f8bb0", 4, 8),
+        ]
+    )
 
 
 def _eyes(lid):

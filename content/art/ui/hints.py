@@ -3,15 +3,15 @@
 from dataclasses import replace
 
 import characters
-from characters import BLACK_FLEECE, CALM, CONTENT, DELIGHTED, DETERMINED, SAD
+from characters import BLACK_FLEECE, CALM, CONTENT, DELIGHTED, SAD
 from style import (
     GREEN, RED, WHITE, YELLOW, box, circle, clip, ellipse, fade, fill, glow, group, outlined, shaded, stroke,
 )  # fmt: skip
-from ui.cast import standing_sheep
+from ui.cast import EAGER, standing_sheep
 from ui.lettering import label
 from ui.picture import centred, clip_frames, picture
 from ui.props import GLOWING, JUICE, MEADOW, arrow, bottle, cubes, curved_arrow, dog_house, hand, sparkle, trail
-from ui.shop import power_up_icons
+from ui.shop import jump_icon, save_icon, teleport_icon
 
 # A hint's picture is shown at the cloud's scale, so they all share one zoom. The cloud has room for 672 by 306.
 ZOOM = 0.72
@@ -24,9 +24,27 @@ def _hint(width, *drawings):
 
 def _cloud():
     """Dark inside, for the yellow text; square-shouldered below, where that text is widest."""
-    corners = ((70, 470), (72, 290), (170, 150), (350, 84), (570, 76), (770, 140), (884, 280), (892, 460), (820, 600), (640, 622), (460, 626), (280, 620), (110, 596))  # fmt: skip
+    corners = (
+        (70, 470),
+        (72, 290),
+        (170, 150),
+        (350, 84),
+        (570, 76),
+        (770, 140),
+        (884, 280),
+        (892, 460),
+        (820, 600),
+        (640, 622),
+        (460, 626),
+        (280, 620),
+        (110, 596),
+    )
     shape = "M{},{}".format(*corners[-1]) + "".join(f"A128,128 0 0 1 {x},{y}" for x, y in corners)
-    inside = fade(box(0, 0, 960, 680), "#4aa3e8", "#2b6fc4", "#1f4a9c") + stroke(shape, "#1a3c86", 46, 0.35) + stroke(shape, WHITE, 26)
+    inside = (
+        fade(box(0, 0, 960, 680), "#4aa3e8", "#2b6fc4", "#1f4a9c")
+        + stroke(shape, "#1a3c86", 46, 0.35)
+        + stroke(shape, WHITE, 26)
+    )
     return picture(960, 680, outlined(shape, WHITE, 6), clip(shape, inside), zoom=ZOOM)
 
 
@@ -40,10 +58,16 @@ def _floor(x, y, scale, *cells):
 
 def _phone():
     screen = box(44, 24, 432, 252, 14)
-    scene = fade(screen, "#2c8ac2", "#b8ecc0") + _floor(150, 224, 0.56, *((i, 0) for i in range(5)), (4, 1))
-    scene += _dog(CONTENT, 150, 190, 0.3) + fill(screen, "#12306b", 0.3)
+    scene = fade(screen, "#2c8ac2", "#9fe0f0") + _floor(150, 224, 0.56, *((i, 0) for i in range(5)), (4, 1))
+    scene += _dog(CONTENT, 150, 190, 0.3)
     case = shaded(box(8, 8, 504, 284, 38), "#f0edf8", 6, 9)
-    return _hint(520, case, outlined(screen, WHITE, 3), clip(screen, scene), fill(circle(26, 150, 6) + box(490, 120, 7, 60, 4), "#8f89a8"))
+    return _hint(
+        520,
+        case,
+        outlined(screen, WHITE, 3),
+        clip(screen, scene),
+        fill(circle(26, 150, 6) + box(490, 120, 7, 60, 4), "#8f89a8"),
+    )
 
 
 def _swipe(direction):
@@ -61,9 +85,12 @@ def _flock():
         fill(ellipse(300, 268, 296, 26), GREEN),
         group(dog_house(), x=486, y=256, scale=1.55),
         group(standing_sheep(CALM, BLACK_FLEECE), x=400, y=214, scale=0.5),
-        *(group(standing_sheep(expression), x=x, y=196 if tilt else 202, turn=tilt, scale=0.6 if tilt else 0.66) for x, expression, tilt in sheep),
+        *(
+            group(standing_sheep(expression), x=x, y=196 if tilt else 202, turn=tilt, scale=0.6 if tilt else 0.66)
+            for x, expression, tilt in sheep
+        ),
         *(label(str(number), x, 84, 60, YELLOW) for number, x in enumerate((66, 180, 294), 1)),
-    )  # fmt: skip
+    )
 
 
 def _yellow_spot():
@@ -73,7 +100,7 @@ def _yellow_spot():
         _floor(70, 200, 0.8, (0, 0), (1, 0), (2, 0), (3, 0)),
         group(cubes(GLOWING, (0, 0)), x=390, y=200, scale=0.8),
         trail("M160,84Q260,-14 344,70"),
-        _dog(replace(CONTENT, look_x=1, ears=0.8), 100, 116, 0.56, 10),
+        _dog(EAGER, 100, 116, 0.56, 10),
         group(arrow(length=96), x=390, y=116, turn=90),
         sparkle(462, 150, 18),
         sparkle(326, 156, 13),
@@ -81,7 +108,11 @@ def _yellow_spot():
 
 
 def _fading_bounce():
-    battery = outlined(box(-48, -24, 96, 48, 10) + box(46, -10, 12, 20, 4), WHITE, 5) + fill(box(-41, -17, 82, 34, 5), "#4a4060") + fill(box(-38, -14, 20, 28, 4), RED)
+    battery = (
+        outlined(box(-48, -24, 96, 48, 10) + box(46, -10, 12, 20, 4), WHITE, 5)
+        + fill(box(-41, -17, 82, 34, 5), "#4a4060")
+        + fill(box(-38, -14, 20, 28, 4), RED)
+    )
     return _hint(
         520,
         _floor(56, 226, 0.58, *((i, 0) for i in range(8))),
@@ -93,24 +124,48 @@ def _fading_bounce():
 
 
 def _gifts():
-    icons = list(power_up_icons().values())[:3]
-    return _hint(520, *(group(icon, label("+1", 36, 96, 96, YELLOW), x=88 + 172 * i, y=150 - 24 * (i % 2), scale=0.82) for i, icon in enumerate(icons)))
+    icons = (jump_icon(), save_icon(), teleport_icon())
+    return _hint(
+        520,
+        *(
+            group(icon, label("+1", 36, 96, 96, YELLOW), x=88 + 172 * i, y=150 - 24 * (i % 2), scale=0.82)
+            for i, icon in enumerate(icons)
+        ),
+    )
 
 
 def _spinning_dog(x, y, scale, turn):
     swirls = "".join(group(curved_arrow(134, 200, 290, JUICE, 16, 5), turn=a) for a in (0, 180))
-    return group(swirls, characters.dog(DETERMINED), x=x, y=y, scale=scale, turn=turn)
+    return group(
+        swirls,
+        characters.dog(replace(EAGER, frown=0.45, look_x=0.4, tongue=1, jaw=-1)),
+        x=x,
+        y=y,
+        scale=scale,
+        turn=turn,
+    )
 
 
 def _frenzy_juice():
-    return _hint(540, group(bottle(), x=88, y=156, turn=-10, scale=1.15), group(arrow(length=86), x=222, y=160), _spinning_dog(404, 152, 0.82, 14))
+    return _hint(
+        540,
+        group(bottle(), x=88, y=156, turn=-10, scale=1.15),
+        group(arrow(length=86), x=222, y=160),
+        _spinning_dog(404, 152, 0.82, 14),
+    )
 
 
 def _climb(dog, pressed):
     """One step of the climb, beside the steering button as it should be held at that moment."""
-    button = shaded(box(-52, -46, 104, 92, 28), "#7fb4ee" if pressed else "#27508f", 4, 6, ink=WHITE) + group(arrow(length=80), scale=0.75)
+    button = shaded(box(-52, -46, 104, 92, 28), "#7fb4ee" if pressed else "#27508f", 4, 6, ink=WHITE)
+    button += group(arrow(length=80), scale=0.75)
     finger = group(hand(), x=10, y=8 if pressed else 58, scale=0.56, turn=-16)
-    return _hint(520, _floor(50, 238, 0.52, *((i, 0) for i in range(6)), (4, 1), (5, 1), (4, 2), (5, 2)), dog, group(button, finger, x=436, y=126))
+    return _hint(
+        520,
+        _floor(50, 238, 0.52, *((i, 0) for i in range(6)), (4, 1), (5, 1), (4, 2), (5, 2)),
+        dog,
+        group(button, finger, x=436, y=126),
+    )
 
 
 def pictures():

@@ -3,7 +3,7 @@
 from dataclasses import replace
 
 from characters import BLACK_FLEECE, CALM, DELIGHTED, WHITE_FLEECE
-from style import INK, WHITE, box, circle, darker, fill, group, polar, puff, rounded, shaded, stroke
+from style import INK, PURPLE, WHITE, box, circle, darker, fill, group, polar, puff, rounded, shaded, stroke
 from ui.cast import standing_sheep
 from ui.picture import centred, clip_frames, picture
 from ui.props import JUICE, bottle
@@ -19,13 +19,26 @@ GAUGE_FRAMES = 20
 
 
 def _picket(x, bottom, height):
-    return rounded([(x - 8, bottom), (x - 8, bottom - height + 9), (x, bottom - height - 2), (x + 8, bottom - height + 9), (x + 8, bottom)], 4)
+    return rounded(
+        [
+            (x - 8, bottom),
+            (x - 8, bottom - height + 9),
+            (x, bottom - height - 2),
+            (x + 8, bottom - height + 9),
+            (x + 8, bottom),
+        ],
+        4,
+    )
 
 
 def _fence():
-    rails = shaded(box(5, 18, FENCE_WIDTH - 10, 8, 4) + box(5, 33, FENCE_WIDTH - 10, 8, 4), darker(FENCE_WOOD, 0.12), 3, 3)
+    rails = shaded(
+        box(5, 18, FENCE_WIDTH - 10, 8, 4) + box(5, 33, FENCE_WIDTH - 10, 8, 4), darker(FENCE_WOOD, 0.12), 3, 3
+    )
     posts = [16 + i * (FENCE_WIDTH - 32) / 9 for i in range(10)]
-    pickets = "".join(shaded(_picket(x, 48, 42), FENCE_WOOD, 3, 5) + fill(circle(x, 22, 1.8) + circle(x, 37, 1.8), INK) for x in posts)
+    pickets = "".join(
+        shaded(_picket(x, 48, 42), FENCE_WOOD, 3, 5) + fill(circle(x, 22, 1.8) + circle(x, 37, 1.8), INK) for x in posts
+    )
     return picture(FENCE_WIDTH, 52, rails, pickets)
 
 
@@ -35,7 +48,13 @@ def _empty_places():
     for slot, colour in zip(SLOTS, (WHITE, WHITE, WHITE, INK)):
         wool = puff(0, 0, 28, 28, 10)
         face = stroke("M-14,-2q5,5 10,0M4,-2q5,5 10,0", INK if colour == WHITE else WHITE, 3, 0.5)
-        ghosts += group(fill(wool, colour, 0.38), stroke(wool, INK, 2.5, 0.4), face, x=slot * FENCE_WIDTH, y=height - SHEEP_HEIGHT * MARK_GROWTH)
+        ghosts += group(
+            fill(wool, colour, 0.38),
+            stroke(wool, INK, 2.5, 0.4),
+            face,
+            x=slot * FENCE_WIDTH,
+            y=height - SHEEP_HEIGHT * MARK_GROWTH,
+        )
     return picture(FENCE_WIDTH, height, ghosts)
 
 
@@ -48,7 +67,7 @@ def _gauge(left):
     """The bottle in a ring; both show the share of the frenzy that is `left`."""
     x, y = polar(0, 0, 88, -90 + 359.9 * left)
     arc = f"M0,-88A88,88 0 {int(left > 0.5)} 1 {x:.2f},{y:.2f}"
-    dial = fill(circle(0, 0, 99), INK, 0.55) + stroke(circle(0, 0, 88), INK, 22) + stroke(circle(0, 0, 88), "#5b4668", 12)
+    dial = fill(circle(0, 0, 88), PURPLE) + stroke(circle(0, 0, 88), INK, 22) + stroke(circle(0, 0, 88), "#5b4668", 12)
     return centred(204, 204, dial, stroke(arc, JUICE, 12), group(bottle(left), scale=0.76, y=1), zoom=0.63)
 
 

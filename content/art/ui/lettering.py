@@ -3,6 +3,7 @@
 from functools import cache
 
 from fontTools.pens.boundsPen import BoundsPen
+from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
@@ -29,7 +30,13 @@ def _glyph(character):
 
 def _trace(character, size, pen, x=0):
     scale = size / _font()["head"].unitsPerEm
-    _glyph(character).draw(TransformPen(pen, (scale, 0, 0, -scale, x, 0)))
+    outline = DecomposingRecordingPen(_font().getGlyphSet())
+    _glyph(character).draw(outline)
+    if character == "0":
+        # The typeface's zero has a dot, its last contour, which would make it look like an eight once outlined.
+        starts = [i for i, (step, _) in enumerate(outline.value) if step == "moveTo"]
+        del outline.value[starts[-1] :]
+    outline.replay(TransformPen(pen, (scale, 0, 0, -scale, x, 0)))
     return pen
 
 

@@ -28,7 +28,20 @@ def mountain(x, foot, half_width, height, rock, ink, cap=WHITE):
     def at(across, down):
         return x + across * half_width, top + down * height
 
-    snow = rounded([at(-0.6, -0.1), at(-0.5, 0.3), at(-0.24, 0.42), at(-0.11, 0.3), at(0.02, 0.45), at(0.14, 0.3), at(0.28, 0.41), at(0.5, 0.3), at(0.6, -0.1)], 12)  # fmt: skip
+    snow = rounded(
+        [
+            at(-0.6, -0.1),
+            at(-0.5, 0.3),
+            at(-0.24, 0.42),
+            at(-0.11, 0.3),
+            at(0.02, 0.45),
+            at(0.14, 0.3),
+            at(0.28, 0.41),
+            at(0.5, 0.3),
+            at(0.6, -0.1),
+        ],
+        12,
+    )
     dark_side = polygon(at(0.02, 0), at(0.1, 0.3), at(0.02, 0.5), at(0.22, 0.72), at(0.16, 1), at(1, 1), at(1, 0))
     return outlined(shape, rock, 4, ink) + clip(shape, fill(snow, cap), fill(dark_side, "#33358a", 0.2))
 
@@ -66,11 +79,16 @@ def _sheep(place, expression):
     x, y = WIDTH * (0.5 + x), HEIGHT * (1 + y)
     feet = (126 - EYES_BOTTOM) * scale
     shadow = group(ground_shadow(feet, 90 * scale), x=x - feet * math.sin(math.radians(tilt)), y=y)
-    return shadow + group(group(standing_sheep(expression, eyes=False), y=-EYES_BOTTOM), x=x, y=y, turn=tilt, scale=scale)
+    return shadow + group(
+        group(standing_sheep(expression, eyes=False), y=-EYES_BOTTOM), x=x, y=y, turn=tilt, scale=scale
+    )
 
 
 def _paddock():
-    posts = "".join(rounded([(x - 9, 410), (x - 9, 338), (x, 324), (x + 9, 338), (x + 9, 410)], 4) for x in range(1340, WIDTH + 20, 48))
+    posts = "".join(
+        rounded([(x - 9, 410), (x - 9, 338), (x, 324), (x + 9, 338), (x + 9, 410)], 4)
+        for x in range(1340, WIDTH + 20, 48)
+    )
     rails = box(1322, 350, 620, 11, 5) + box(1322, 378, 620, 11, 5)
     return shaded(rails, "#c98a48", 3, 3) + shaded(posts, "#e9a858", 3, 5)
 
@@ -78,26 +96,50 @@ def _paddock():
 def _landscape():
     far_trees = ((70, 296, 0.5), (128, 292, 0.38), (1130, 316, 0.42), (1750, 282, 0.5), (1812, 284, 0.4))
     return picture(
-        WIDTH, HEIGHT,
+        WIDTH,
+        HEIGHT,
         _range(),
-        hill([(-20, 290), (220, 280), (520, 326), (860, 296), (1180, 312), (1500, 290), (1760, 272), (1940, 290)], HEIGHT, mix(GREEN, HAZE, 0.45), "#4f9f68"),
+        hill(
+            [(-20, 290), (220, 280), (520, 326), (860, 296), (1180, 312), (1500, 290), (1760, 272), (1940, 290)],
+            HEIGHT,
+            mix(GREEN, HAZE, 0.45),
+            "#4f9f68",
+        ),
         *(group(tree("#62bb62"), x=x, y=y, scale=scale) for x, y, scale in far_trees),
-        hill([(-20, 364), (300, 346), (640, 352), (960, 384), (1300, 362), (1640, 338), (1940, 346)], HEIGHT, mix(GREEN, HAZE, 0.15), "#3a8f3c"),
+        hill(
+            [(-20, 364), (300, 346), (640, 352), (960, 384), (1300, 362), (1640, 338), (1940, 346)],
+            HEIGHT,
+            mix(GREEN, HAZE, 0.15),
+            "#3a8f3c",
+        ),
         group(tree(), x=1262, y=398, scale=1.3),
-        group(cubes(MEADOW, (0, 0), (1, 0), (2, 0), (1, 1), (2, 1)), group(dog_house(), x=152, y=-96, scale=1.3), x=470, y=336, scale=0.8),
+        group(
+            cubes(MEADOW, (0, 0), (1, 0), (2, 0), (1, 1), (2, 1)),
+            group(dog_house(), x=152, y=-96, scale=1.3),
+            x=470,
+            y=336,
+            scale=0.8,
+        ),
         _paddock(),
-        hill([(-20, 424), (300, 412), (640, 408), (960, 428), (1300, 408), (1640, 396), (1940, 404)], HEIGHT + 4, GREEN, "#2f7d32"),
+        hill(
+            [(-20, 424), (300, 412), (640, 408), (960, 428), (1300, 408), (1640, 396), (1940, 404)],
+            HEIGHT + 4,
+            GREEN,
+            "#2f7d32",
+        ),
         group(bush(), x=704, y=428, scale=0.9),
         group(bush(), x=1196, y=432, scale=(-0.8, 0.8)),
         group(bone(), x=470, y=448, turn=-12, scale=0.6),
         _meadow_plants(),
         *map(_sheep, EYE_PLACES, (CALM, CALM, DELIGHTED)),
-    )  # fmt: skip
+    )
 
 
 def _ray():
     """Narrow and faint: forty-eight of them overlap."""
-    return picture(72, 640, fade(polygon((1, 0), (71, 0), (36, 640)), (WHITE, 0), (WHITE, 0.1), (WHITE, 0.16), (WHITE, 0.22)))
+    return picture(
+        72, 640, fade(polygon((1, 0), (71, 0), (36, 640)), (WHITE, 0), (WHITE, 0.1), (WHITE, 0.16), (WHITE, 0.22))
+    )
 
 
 def pictures():

@@ -3,12 +3,12 @@
 from dataclasses import dataclass
 
 from style import (
-    BLUE, CREAM, GREEN, INK, RED, WHITE, WOOD, YELLOW, box, circle, clip, darker, ellipse, fill, group, highlight,
+    BLUE, CREAM, INK, RED, WHITE, WOOD, YELLOW, box, circle, clip, darker, ellipse, fill, group, highlight,
     lighter, line, outlined, polar, polygon, puff, rounded, shaded, star, stroke,
 )  # fmt: skip
 from ui.picture import cord
 
-JUICE = "#ff4fa3"
+JUICE = "#a4f028"
 
 
 @dataclass(frozen=True)
@@ -19,16 +19,18 @@ class Ground:
     side: str
 
 
-MEADOW = Ground(GREEN, "#a9693a")
-DESERT = Ground("#ffcf6b", "#c4553c")
-GLACIER = Ground("#f4fbff", "#3f8fd6")
+MEADOW = Ground("#7cd022", "#ad6a2a")
+DESERT = Ground("#22c4b4", "#e0a85c")
+GLACIER = Ground("#f4fbff", "#c4643c")
 GLOWING = Ground("#fff59a", YELLOW)
 
 
 def topping(x, y, width, depth, drips):
     """The grass, sand or snow that hangs over the top of a cube's face."""
     step = width / drips
-    scallops = "".join(f"a{step / 2:.2f},{step * (0.42 if i % 2 else 0.3):.2f} 0 0 1 {-step:.2f},0" for i in range(drips))
+    scallops = "".join(
+        f"a{step / 2:.2f},{step * (0.42 if i % 2 else 0.3):.2f} 0 0 1 {-step:.2f},0" for i in range(drips)
+    )
     return f"M{x},{y}h{width}v{depth}{scallops}Z"
 
 
@@ -69,7 +71,9 @@ def cloud(colour=WHITE, opacity=None):
 def tree(leaves="#4fb23a"):
     trunk = shaded("M-13,0Q-7,-40 -10,-80H10Q7,-40 15,0Q0,6 -13,0Z", "#96592f", 4, 8)
     apples = "".join(outlined(circle(x, y, 6), RED, 2) for x, y in ((-26, -96), (20, -128), (30, -90)))
-    return trunk + shaded(puff(0, -110, 52, 46, 9, 10), leaves, 4, 16, inside=highlight(-22, -138, 18, 8, opacity=0.3) + apples)
+    return trunk + shaded(
+        puff(0, -110, 52, 46, 9, 10), leaves, 4, 16, inside=highlight(-22, -138, 18, 8, opacity=0.3) + apples
+    )
 
 
 def bush(leaves="#4fb23a"):
@@ -103,13 +107,15 @@ def bone():
 
 def dog_house():
     walls = polygon((-48, 0), (-48, -62), (0, -104), (48, -62), (48, 0))
-    boards = stroke("".join(line((-50, y), (50, y)) for y in (-20, -40, -60, -80)), darker("#f0b866", 0.18), 2.5)
+    boards = stroke("".join(line((-50, y), (50, y)) for y in (-20, -40, -60, -80)), darker("#ffd98a", 0.18), 2.5)
     roof = rounded([(-68, -56), (0, -122), (68, -56), (55, -44), (0, -97), (-55, -44)], 7)
     return (
-        shaded(walls, "#f0b866", 4, 9, inside=boards)
-        + outlined("M-22,0V-30a22,22 0 0 1 44,0V0Z", "#4a2536", 3)
+        shaded(walls, "#ffd98a", 4, 9, inside=boards)
+        + outlined(box(-48, -7, 96, 7), BLUE, 2)
+        + outlined("M-27,0V-30a27,27 0 0 1 54,0V0Z", BLUE, 2.5)
+        + outlined("M-19,0V-30a19,19 0 0 1 38,0V0Z", "#4a2536", 2.5)
         + shaded(roof, RED, 4, 6)
-        + group(bone(), y=-70, scale=0.33)
+        + group(bone(), y=-72, scale=0.3)
     )
 
 
@@ -119,19 +125,26 @@ def bottle(level=1):
     surface = 84 - 112 * level
     wave = 9 if round(level * 20) % 2 else -9
     juice = f"M-80,{surface}q20,{wave} 40,0t40,0t40,0t40,0V100H-80Z"
-    bubbles = "".join(circle(x, 84 - (y + 90 * (1 - level)) % 100, r) for x, y, r in ((-38, 45, 5), (36, 70, 6), (28, 18, 4)))
+    bubbles = "".join(
+        circle(x, 84 - (y + 90 * (1 - level)) % 100, r) for x, y, r in ((-38, 45, 5), (36, 70, 6), (28, 18, 4))
+    )
     bolt = rounded([(8, -8), (-20, 34), (-3, 34), (-8, 66), (21, 22), (4, 22)], 3)
     contents = (
         fill(juice, darker(JUICE))
-        + clip(juice, fill(circle(-6, 14, 63), JUICE), fill(bubbles, lighter(JUICE, 0.6)), stroke(juice, lighter(JUICE), 12))
+        + clip(
+            juice,
+            fill(circle(-6, 14, 63), JUICE),
+            fill(bubbles, lighter(JUICE, 0.6)),
+            stroke(juice, lighter(JUICE), 12),
+        )
         + outlined(bolt, YELLOW, 3)
         + stroke("M-50,20Q-49,-10 -26,-24", WHITE, 8, 0.8)
     )
     return (
         shaded(box(-16, -96, 32, 30, 7), WOOD, 5, 6)
-        + outlined(glass, "#d5f1ff", 6)
+        + outlined(glass, "#d4c4f4", 6)
         + clip(glass, contents)
-        + shaded(box(-27, -78, 54, 16, 8), lighter(BLUE, 0.7), 5, 4)
+        + shaded(box(-27, -78, 54, 16, 8), WHITE, 5, 4)
     )
 
 
@@ -159,7 +172,11 @@ def curved_arrow(radius, start, end, colour, thickness, outline=4):
     arc = f"M{x0:.1f},{y0:.1f}A{radius},{radius} 0 {int(end - start > 180)} 1 {x1:.1f},{y1:.1f}"
     head = rounded([(-0.2 * thickness, -1.5 * thickness), (1.8 * thickness, 0), (-0.2 * thickness, 1.5 * thickness)], 7)
     at_end = dict(x=x1, y=y1, turn=end + 96)
-    return group(stroke(head, INK, 2 * outline), **at_end) + cord(arc, colour, thickness, outline) + group(fill(head, colour), **at_end)
+    return (
+        group(stroke(head, INK, 2 * outline), **at_end)
+        + cord(arc, colour, thickness, outline)
+        + group(fill(head, colour), **at_end)
+    )
 
 
 def trail(shape, colour=WHITE, width=7, opacity=None):

@@ -4,7 +4,24 @@ from dataclasses import replace
 
 import characters
 from characters import CALM, CONTENT
-from style import BLUE, INK, WHITE, YELLOW, box, circle, clip, ellipse, fade, fill, group, lighter, outlined, polar, polygon, stroke
+from style import (
+    BLUE,
+    INK,
+    WHITE,
+    YELLOW,
+    box,
+    circle,
+    clip,
+    ellipse,
+    fade,
+    fill,
+    group,
+    lighter,
+    outlined,
+    polar,
+    polygon,
+    stroke,
+)
 from ui.cast import standing_sheep
 from ui.picture import centred, picture, tube
 from ui.props import paw, sparkle
@@ -26,32 +43,40 @@ def _logo():
         return [group(paint(path, thickness), x=x, y=y, turn=tilt) for path, (x, y), tilt, thickness in LETTERS]
 
     rim = each_letter(lambda path, thickness: stroke(path, INK, thickness + 54))
-    return "".join([
-        group(standing_sheep(replace(CALM, look_x=-0.8)), x=950, y=98, turn=7, scale=0.68),
-        group(*rim, y=12),
-        *rim,
-        *each_letter(lambda path, thickness: stroke(path, WHITE, thickness + 40)),
-        *(fill(circle(x, 292, 26), WHITE) for x in (506, 684)),
-        *each_letter(lambda path, thickness: stroke(path, INK, thickness + 16)),
-        *each_letter(lambda path, thickness: tube(path, YELLOW, thickness, 5, "#ff8a1f")),
-        group(characters.dog(replace(CONTENT, mouth=0.8, tongue=0.8, ears=0.5)), x=320, y=102, turn=-6, scale=0.84),
-        sparkle(84, 72, 26),
-        sparkle(548, 118, 20),
-        sparkle(720, 110, 22),
-    ])  # fmt: skip
+    return "".join(
+        [
+            group(standing_sheep(replace(CALM, look_x=-0.8)), x=950, y=98, turn=7, scale=0.68),
+            group(*rim, y=12),
+            *rim,
+            *each_letter(lambda path, thickness: stroke(path, WHITE, thickness + 40)),
+            *(fill(circle(x, 292, 26), WHITE) for x in (506, 684)),
+            *each_letter(lambda path, thickness: stroke(path, INK, thickness + 16)),
+            *each_letter(lambda path, thickness: tube(path, YELLOW, thickness, 5, "#ff8a1f")),
+            group(characters.dog(replace(CONTENT, mouth=0.8, tongue=0.8, ears=0.5)), x=320, y=102, turn=-6, scale=0.84),
+            sparkle(84, 72, 26),
+            sparkle(548, 118, 20),
+            sparkle(720, 110, 22),
+        ]
+    )
 
 
 def splash():
     """Lies on plain blue."""
     width, height = LOGO_SIZE
-    walk = (group(paw(WHITE, 0.2 + 0.1 * i), x=220 + 90 * i, y=height + (96 if i % 2 else 52), turn=90) for i in range(8))
+    walk = (
+        group(paw(WHITE, 0.2 + 0.1 * i), x=220 + 90 * i, y=height + (96 if i % 2 else 52), turn=90) for i in range(8)
+    )
     return picture(width, height + 136, _logo(), *walk, zoom=0.9)
 
 
 def icon():
     tile = box(-118, -118, 236, 236, 54)
     rays = "".join(polygon((0, 20), polar(0, 20, 220, a), polar(0, 20, 220, a + 15)) for a in range(0, 360, 30))
-    scene = fade(tile, "#2c8ac2", lighter(BLUE, 0.5)) + fill(rays, WHITE, 0.16) + outlined(ellipse(0, 150, 190, 80), "#6cc83c")
+    scene = (
+        fade(tile, "#2c8ac2", lighter(BLUE, 0.5))
+        + fill(rays, WHITE, 0.16)
+        + outlined(ellipse(0, 150, 190, 80), "#6cc83c")
+    )
     dog = group(characters.dog(replace(CONTENT, mouth=0.8, tongue=0.8, ears=0.3)), y=6, turn=-7, scale=0.86)
     return centred(256, 256, outlined(tile, BLUE, 6), clip(tile, scene), dog)
 

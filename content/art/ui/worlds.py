@@ -4,13 +4,13 @@ import random
 from dataclasses import replace
 
 import characters
-from characters import BLACK_FLEECE, CALM, CONTENT, DELIGHTED, DETERMINED, SILLY
+from characters import BLACK_FLEECE, CALM, CONTENT, DELIGHTED
 from style import (
-    BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, box, circle, clip, darker, ellipse, fade, fill,
+    BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, box, circle, darker, ellipse, fade, fill,
     glow, group, highlight, lighter, line, mirrored, outlined, polygon, puff, rounded, shaded, stroke,
 )  # fmt: skip
 from ui.awards import wooden_frame
-from ui.cast import standing_sheep
+from ui.cast import EAGER, standing_sheep
 from ui.lettering import label
 from ui.menu import hill, mountain
 from ui.picture import cord, picture, tube
@@ -26,7 +26,9 @@ def _land(colour, *heights):
 
 
 def _sun(x, y, radius, colour):
-    return glow(circle(x, y, radius * 2.2), (colour, 0.9), (colour, 0.4), (colour, 0)) + fill(circle(x, y, radius), colour)
+    return glow(circle(x, y, radius * 2.2), (colour, 0.9), (colour, 0.4), (colour, 0)) + fill(
+        circle(x, y, radius), colour
+    )
 
 
 def _specks(seed, count, draw):
@@ -50,7 +52,7 @@ def _meadow():
         group(cubes(MEADOW, (0, 0), (1, 0), (2, 0), (2, 1)), x=190, y=420, scale=0.92),
         group(standing_sheep(replace(CALM, look_x=-1)), x=384, y=262, scale=0.52),
         trail("M186,408Q170,350 190,300"),
-        _dog(replace(CONTENT, look_x=0.8, mouth=0.8, ears=1), 222, 232, 12),
+        _dog(EAGER, 222, 232, 12),
         group(flower(), x=76, y=520),
         group(flower(PINK), x=108, y=534),
     ]
@@ -59,22 +61,31 @@ def _meadow():
 def _cactus():
     arms = "M0,-52H-22Q-38,-52 -38,-70V-92M0,-36H22Q38,-36 38,-54V-72"
     spines = stroke("M-6,-100l-5,-5M6,-74l5,-5M-5,-28l-5,-5M5,-14l5,-4", INK, 2.5)
-    return tube(arms, "#4fb25a", 20) + tube("M0,0V-116", "#4fb25a", 32) + spines + outlined(puff(4, -136, 7, 5, 5), PINK, 2)
+    return (
+        tube(arms, "#4fb25a", 20)
+        + tube("M0,0V-116", "#4fb25a", 32)
+        + spines
+        + outlined(puff(4, -136, 7, 5, 5), PINK, 2)
+    )
 
 
 def _desert():
-    mesas = rounded([(0, 440), (40, 290), (150, 290), (190, 440)], 16) + rounded([(380, 440), (420, 250), (520, 250), (576, 440)], 16)
+    mesas = rounded([(0, 440), (40, 290), (150, 290), (190, 440)], 16) + rounded(
+        [(380, 440), (420, 250), (520, 250), (576, 440)], 16
+    )
     return [
         fade(WHOLE, "#e8792b", "#ffc45e", "#d96aa0"),
         _sun(290, 300, 84, "#fff0a8"),
         shaded(mesas, "#cf6468", 3, 22, ink="#a04a68"),
-        _land("#f3a65a", 410, 390, 420, 396),
-        _land("#ffcf6b", 490, 466, 490, 476),
+        _land("#f59a62", 410, 390, 420, 396),
+        _land("#e8794f", 490, 466, 490, 476),
         group(_cactus(), x=96, y=506, scale=1.15),
         group(cubes(DESERT, (0, 0), (1, 0)), x=250, y=420, scale=0.92),
-        group(cubes(DESERT, (0, 0)), group(standing_sheep(CALM, BLACK_FLEECE), y=-72, scale=0.58), x=446, y=266, scale=0.8),
+        group(
+            cubes(DESERT, (0, 0)), group(standing_sheep(CALM, BLACK_FLEECE), y=-72, scale=0.58), x=446, y=266, scale=0.8
+        ),
         stroke("M150,268l-46,22M160,300l-56,28M184,324l-36,20", WHITE, 7, 0.8),
-        _dog(DETERMINED, 240, 252, 20),
+        _dog(EAGER, 240, 252, 20),
     ]
 
 
@@ -119,7 +130,7 @@ def _candy():
         group(_lollipop(BLUE), x=480, y=470, turn=8, scale=0.8),
         _land("#ff77ae", 496, 480, 500, 484),
         group(cubes(cake, (0, 0), (1, 0)), x=246, y=420, scale=0.92),
-        _dog(SILLY, 292, 300, -10),
+        _dog(replace(DELIGHTED, tongue=1, jaw=1), 292, 300, -10),
         *(sparkle(x, y, 15) for x, y in ((110, 170), (470, 160), (200, 290))),
     ]
 
@@ -136,17 +147,29 @@ def _volcano():
         _land("#ff8a2b", 470, 484, 466, 480),
         stroke("M60,520q20,-10 40,0t40,0M330,516q20,-10 40,0t40,0", YELLOW, 6),
         group(cubes(basalt, (0, 0)), x=124, y=404, scale=0.92),
-        group(cubes(basalt, (0, 0)), group(standing_sheep(replace(CALM, mouth=1, ears=1)), y=-62, scale=0.5), x=340, y=424, scale=0.8),
+        group(
+            cubes(basalt, (0, 0)),
+            group(standing_sheep(replace(CALM, mouth=1, ears=1)), y=-62, scale=0.5),
+            x=340,
+            y=424,
+            scale=0.8,
+        ),
         _specks(8, 16, lambda x, y, size: fill(circle(x, y, 5 * size), YELLOW, 0.8)),
         trail("M122,392Q124,350 144,330"),
-        _dog(DETERMINED, 190, 272, 16),
+        _dog(EAGER, 190, 272, 16),
     ]
 
 
 def _moon():
     ring = ellipse(0, 0, 78, 17)
-    planet = cord(ring, CREAM, 8, 3) + shaded(circle(0, 0, 44), PINK, 4, 12) + cord("M-78,0A78,17 0 0 0 78,0", CREAM, 8, 3)
-    helmet = fill(circle(0, 0, 86), lighter(BLUE), 0.22) + cord(circle(0, 0, 86), "#d5f1ff", 4, 3) + stroke("M-68,-26A72,72 0 0 1 -26,-68", WHITE, 8, 0.8)
+    planet = (
+        cord(ring, CREAM, 8, 3) + shaded(circle(0, 0, 44), PINK, 4, 12) + cord("M-78,0A78,17 0 0 0 78,0", CREAM, 8, 3)
+    )
+    helmet = (
+        fill(circle(0, 0, 86), lighter(BLUE), 0.22)
+        + cord(circle(0, 0, 86), "#d5f1ff", 4, 3)
+        + stroke("M-68,-26A72,72 0 0 1 -26,-68", WHITE, 8, 0.8)
+    )
     return [
         fade(WHOLE, "#161446", "#3b2a86", PURPLE),
         _specks(5, 34, lambda x, y, size: sparkle(x, y, 11 * size * size, "#fff7c8")),
@@ -155,8 +178,8 @@ def _moon():
         fill(ellipse(100, 506, 36, 11) + ellipse(400, 490, 28, 9) + ellipse(250, 526, 22, 7), "#968fc4"),
         group(cubes(Ground("#7fffe0", "#3f6fc0"), (0, 0), (1, 0)), x=150, y=400, scale=0.8),
         group(standing_sheep(DELIGHTED), x=420, y=340, turn=32, scale=0.46),
-        _dog(replace(CONTENT, look_x=0.8), 210, 256, -14),
         group(helmet, x=210, y=256),
+        _dog(replace(CONTENT, look_x=0.8), 210, 256, -14),
     ]
 
 
@@ -165,7 +188,9 @@ SCENES = ((_meadow, GREEN), (_desert, RED), (_glacier, BLUE), (_candy, "#ff6fae"
 
 def _ribbon(text, colour):
     end = shaded(polygon((120, -18), (204, -18), (184, 14), (204, 46), (120, 46)), darker(colour, 0.2), 6, 6)
-    band = shaded(box(-156, -38, 312, 76, 16), colour, 6, 10, inside=stroke(line((-138, -26), (-60, -26)), WHITE, 6, 0.45))
+    band = shaded(
+        box(-156, -38, 312, 76, 16), colour, 6, 10, inside=stroke(line((-138, -26), (-60, -26)), WHITE, 6, 0.45)
+    )
     return mirrored(end) + band + label(text, 0, -4, 60)
 
 
@@ -179,17 +204,22 @@ def _level_button(ground):
     block = box(8, 26, 234, 186, 38)
     cover = topping(8, 20, 234, 42, 7)
     pebbles = ellipse(42, 126, 11, 8) + ellipse(208, 112, 9, 6) + ellipse(196, 166, 13, 8) + ellipse(62, 170, 8, 6)
-    inside = "".join([
-        fill(pebbles, darker(ground.side, 0.18)),
-        group(fill(cover, darker(ground.side, 0.35)), y=10),
-        shaded(cover, ground.top, 3, 6, shadow=darker(ground.top, 0.14)),
-        highlight(62, 42, 28, 6, -4, 0.55),
-    ])  # fmt: skip
-    return picture(250, 220, shaded(block, ground.side, 7, 18, shadow=darker(ground.side, 0.32), inside=inside), zoom=0.84)
+    inside = "".join(
+        [
+            fill(pebbles, darker(ground.side, 0.18)),
+            group(fill(cover, darker(ground.side, 0.35)), y=10),
+            shaded(cover, ground.top, 3, 6, shadow=darker(ground.top, 0.14)),
+            highlight(62, 42, 28, 6, -4, 0.55),
+        ]
+    )
+    return picture(
+        250, 220, shaded(block, ground.side, 7, 18, shadow=darker(ground.side, 0.32), inside=inside), zoom=0.84
+    )
 
 
 def pictures():
-    grounds = (MEADOW, DESERT, GLACIER)
+    # Sandstone is too pale to carry a yellow number, so the canyon's button is glazed and topped with sand.
+    grounds = (MEADOW, Ground("#ffd98a", "#18a09e"), GLACIER)
     return {
         **{f"ZB_buttons_WORLD_{index:03}": _tile(index + 1, *scene) for index, scene in enumerate(SCENES)},
         **{f"ZB_buttons_level{number}": _level_button(ground) for number, ground in enumerate(grounds, 1)},
