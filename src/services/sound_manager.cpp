@@ -21,7 +21,11 @@ Sound* SoundManager::playMusic(std::string_view musicName, int loopQuantity, dou
         return nullptr;
     }
     _music = {piece, loopQuantity, volume};
-    return applyMusicSwitch() ? piece : nullptr;
+    if (_gameModel.IS_MUSIC_MUTED.isSet()) {
+        return nullptr;
+    }
+    piece->play(loopQuantity, volume);
+    return piece;
 }
 
 void SoundManager::playBackgroundMusic(int num) {
@@ -45,22 +49,18 @@ Sound* SoundManager::playSound(std::string_view soundName, int loopQuantity, dou
 
 void SoundManager::musicMuteToggle() {
     toggle(_gameModel.IS_MUSIC_MUTED);
-    if (_music.sound) {
-        applyMusicSwitch();
+    if (!_music.sound) {
+        return;
+    }
+    if (_gameModel.IS_MUSIC_MUTED.isSet()) {
+        _music.sound->stop();
+    } else {
+        _music.sound->play(_music.repeats, _music.volume);
     }
 }
 
 void SoundManager::soundMuteToggle() {
     toggle(_gameModel.IS_SOUND_MUTED);
-}
-
-bool SoundManager::applyMusicSwitch() {
-    if (_gameModel.IS_MUSIC_MUTED.isSet()) {
-        _music.sound->stop();
-        return false;
-    }
-    _music.sound->play(_music.repeats, _music.volume);
-    return true;
 }
 
 void SoundManager::toggle(GameDataVO& muted) {

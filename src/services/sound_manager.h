@@ -36,8 +36,6 @@ private:
         double volume = 1;
     };
 
-    /// Plays or stops the current piece as the switch says; true when it plays.
-    bool applyMusicSwitch();
     void toggle(GameDataVO& muted);
 
     AudioRegistry& _registry;

@@ -1,0 +1,95 @@
+#include "platform/audio/audio_registry.h"
+#include "platform/core/failure.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace zubble {
+namespace {
+
+const std::filesystem::path SOUNDS = ZUBBLE_SOURCE_DIR "/data/sounds";
+
+TEST(AudioTest, EveryOutputNamesAFileThatIsMissingOrNoMp3) {
+    const TempFolder folder;
+    std::ofstream(folder.path / "text.mp3") << "This is not a sound at all.";
+    std::ofstream(folder.path / "empty.mp3").flush();
+    for (const char* driver : {"dummy", "no-such-card"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        AudioRegistry registry(openSoundCard());
+        for (const char* name : {"text.mp3", "empty.mp3", "missing.mp3"}) {
+            EXPECT_THAT([&] { registry.load("key", SoundKind::Effect, folder.path / name); },
+                        testing::ThrowsMessage<FileError>(testing::HasSubstr(name)));
+        }
+        EXPECT_EQ(registry.find("key"), nullptr);
+    }
+}
+
+/// Listens to the real mixer, which writes to a file as fast as it can.
+struct MixerTest : testing::Test {
+    static constexpr std::size_t BYTES_PER_SECOND = 44100 * 2 * sizeof(std::int16_t);
+
+    MixerTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+        registry.emplace(openSoundCard());
+        // A short sound serves as music too, so that its passes can be counted.
+        registry->load("effect", SoundKind::Effect, SOUNDS / "BUTTON_000.mp3");
+        registry->load("music", SoundKind::Music, SOUNDS / "BUTTON_000.mp3");
+        registry->load("other music", SoundKind::Music, SOUNDS / "MENU_MUSIC_000.mp3");
+    }
+
+    /// The loudest sample in the second that begins two seconds of sound from now.
+    int peakLater() const {
+        const auto start = std::filesystem::file_size(output) / 4 * 4 + 2 * BYTES_PER_SECOND;
+        while (std::filesystem::file_size(output) < start + BYTES_PER_SECOND) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::vector<std::int16_t> samples(BYTES_PER_SECOND / sizeof(std::int16_t));
+        std::ifstream(output, std::ios::binary).seekg(start).read(reinterpret_cast<char*>(samples.data()), BYTES_PER_SECOND);
+        return std::ranges::max(samples);
+    }
+
+    TempFolder folder;
+    std::filesystem::path output = folder.path / "mixed.raw";
+    std::optional<AudioRegistry> registry;
+};
+
+TEST_F(MixerTest, AnEffectHasOneVoiceAndPlaysAtTheLesserVolume) {
+    Sound& effect = *registry->find("effect");
+    effect.play(ENDLESS_REPEATS, 1);
+    const int full = peakLater();
+    ASSERT_GT(full, 1000);
+
+    registry->effectVolume = 0.5;
+    effect.play(ENDLESS_REPEATS, 1);
+    EXPECT_NEAR(peakLater(), full / 2, 2);
+    effect.play(ENDLESS_REPEATS, 0.25);
+    EXPECT_NEAR(peakLater(), full / 4, 2);
+    effect.play(0, 1);
+    EXPECT_EQ(peakLater(), 0);
+}
+
+TEST_F(MixerTest, MusicLoopsAndWaitsWhileTheApplicationIsInactive) {
+    registry->setActive(false);
+    registry->find("music")->play(ENDLESS_REPEATS, 1);
+    registry->find("effect")->play(ENDLESS_REPEATS, 1);
+    EXPECT_EQ(peakLater(), 0);
+
+    registry->find("effect")->stop();
+    registry->find("other music")->stop();
+    registry->setActive(true);
+    EXPECT_GT(peakLater(), 1000);
+
+    registry->find("music")->stop();
+    registry->setActive(false);
+    registry->setActive(true);
+    EXPECT_EQ(peakLater(), 0);
+}
+
+} // namespace
+} // namespace zubble

@@ -1,0 +1,118 @@
+#include "platform/core/failure.h"
+#include "platform/scene/collada.h"
+#include "platform/scene/scene.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <numbers>
+
+namespace zubble {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+MeshPtr addQuad(SceneNode& parent, glm::dvec3 position) {
+    auto mesh = std::make_shared<Mesh>(Geometry::quad(), std::make_shared<Material>());
+    mesh->position = position;
+    parent.addChild(mesh);
+    return mesh;
+}
+
+TEST(SceneNodeTest, KeepsItsChildrenInOrderThroughRemovalsAndMoves) {
+    SceneNode group;
+    SceneNode other;
+    std::vector<SceneNodePtr> nodes;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        nodes.push_back(std::make_shared<SceneNode>());
+        nodes.back()->name = name;
+        group.addChild(nodes.back());
+    }
+    for (const int index : {0, 2, 2, 3, 1}) {
+        nodes[index]->removeFromParent();
+    }
+    group.addChild(nodes[0]);
+    other.addChild(nodes[5]);
+
+    std::string names;
+    group.forEachChild([&](const SceneNode& child) { names += child.name; });
+    EXPECT_EQ(names, "ea");
+    EXPECT_EQ(nodes[5]->parent(), &other);
+    EXPECT_EQ(nodes[2]->parent(), nullptr);
+}
+
+TEST(SceneNodeTest, AChildOutlivesItsParent) {
+    auto group = std::make_unique<SceneNode>();
+    const MeshPtr child = addQuad(*group, {});
+    group.reset();
+    EXPECT_EQ(child->parent(), nullptr);
+}
+
+TEST(SceneTest, ARayMeetsTheBoxesAheadOfItHiddenOnesToo) {
+    Scene scene;
+    const MeshPtr hidden = addQuad(scene, {0, 0, 500});
+    hidden->visible = false;
+    const MeshPtr behind = addQuad(scene, {0, 0, -1});
+    const MeshPtr wall = addQuad(scene, {5, 5, 3});
+    wall->scale = {11, 11, 1};
+    const MeshPtr side = addQuad(scene, {1, 0, 0});
+    side->setRotation(0, std::numbers::pi / 2, 0);
+    const auto group = std::make_shared<SceneNode>();
+    group->position = {-10, 0, 7};
+    group->scale = glm::dvec3(2);
+    scene.addChild(group);
+    const MeshPtr nested = addQuad(*group, {5.4, 0, 0});
+
+    EXPECT_THAT(scene.castRay({0, 0.39, 0}, Z_AXIS), ElementsAre(hidden.get(), wall.get(), nested.get()));
+    EXPECT_THAT(scene.castRay({0, 0.39, 0}, -Z_AXIS), ElementsAre(behind.get()));
+    EXPECT_THAT(scene.castRay({0, 0.39, 0}, X_AXIS), ElementsAre(side.get()));
+    EXPECT_THAT(scene.castRay({0, 0.51, 0}, X_AXIS), IsEmpty());
+}
+
+constexpr const char* TRIANGLE = R"(<?xml version="1.0"?>
+<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
+<asset><up_axis>Y_UP</up_axis></asset>
+<library_geometries><geometry id="g"><mesh>
+  <source id="p"><float_array id="pa" count="9">0 0 -1 1 0 -1 0 1 -1</float_array>
+    <technique_common><accessor source="#pa" count="3" stride="3">
+      <param name="X" type="float"/><param name="Y" type="float"/><param name="Z" type="float"/>
+    </accessor></technique_common></source>
+  <source id="t"><float_array id="ta" count="6">0 0 1 0 0 1</float_array>
+    <technique_common><accessor source="#ta" count="3" stride="2">
+      <param name="S" type="float"/><param name="T" type="float"/>
+    </accessor></technique_common></source>
+  <vertices id="v"><input semantic="POSITION" source="#p"/></vertices>
+  <triangles count="1"><input semantic="VERTEX" source="#v" offset="0"/>
+    <input semantic="TEXCOORD" source="#t" offset="0" set="0"/><p>0 1 2</p></triangles>
+</mesh></geometry></library_geometries>
+<library_visual_scenes><visual_scene id="s">
+  <node><translate>2 0 0</translate><instance_geometry url="#g"/></node>
+</visual_scene></library_visual_scenes>
+<scene><instance_visual_scene url="#s"/></scene>
+</COLLADA>)";
+
+TEST(ColladaTest, KeepsTheCoordinatesAndTurnsVDownwards) {
+    const TempFolder folder;
+    std::ofstream(folder.path / "model.DAE") << TRIANGLE;
+
+    const MeshPtr model = loadCollada(folder.path / "model.DAE", nullptr);
+
+    ASSERT_EQ(model->geometry->vertices.size(), 3u);
+    const Geometry::Vertex& top = model->geometry->vertices[2];
+    EXPECT_EQ(top.position, glm::dvec3(2, 1, -1));
+    EXPECT_EQ(top.uv, glm::dvec2(0, 0));
+}
+
+TEST(ColladaTest, NamesAFileThatIsMissingOrBroken) {
+    const TempFolder folder;
+    std::ofstream(folder.path / "cut.DAE") << std::string_view(TRIANGLE).substr(0, 600);
+    for (const char* name : {"cut.DAE", "missing.DAE"}) {
+        EXPECT_THAT([&] { loadCollada(folder.path / name, nullptr); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr(name)));
+    }
+}
+
+} // namespace
+} // namespace zubble

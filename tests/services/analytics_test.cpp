@@ -1,0 +1,64 @@
+#include "platform/analytics/analytics_log.h"
+#include "services/google_analytics_wrapper.h"
+#include "support/temp_folder.h"
+#include "support/test_runtime.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace zubble {
+namespace {
+
+struct AnalyticsTest : testing::Test, TestRuntime {
+    std::vector<std::string> lines() const {
+        std::vector<std::string> read;
+        std::ifstream stream(file);
+        for (std::string line; std::getline(stream, line);) {
+            read.push_back(line);
+        }
+        return read;
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder.path / "storage" / "analytics.jsonl";
+};
+
+TEST_F(AnalyticsTest, HitsAreWrittenAtTheIntervalAndAtExit) {
+    {
+        AnalyticsLog log(runtime.timers, "T-1", file);
+        GoogleAnalyticsWrapper analytics(log);
+        analytics.logEvent("Level Start", "jump quantity", "a \"level\"", 2);
+        run(19);
+        EXPECT_EQ(lines().size(), 0u);
+        run(2);
+        EXPECT_EQ(lines().size(), 1u);
+        analytics.logTime("Level complete Time", 1234, "level", "3_1");
+    }
+    EXPECT_THAT(lines(), testing::ElementsAre(R"({"tracking_id":"T-1","type":"event","category":"Level Start",)"
+                                              R"("action":"jump quantity","label":"a \"level\"","value":2})",
+                                              R"({"tracking_id":"T-1","type":"timing","category":"Level complete Time",)"
+                                              R"("interval":1234,"name":"level","label":"3_1"})"));
+}
+
+TEST_F(AnalyticsTest, WithoutAnIdentifierNothingIsWritten) {
+    AnalyticsLog log(runtime.timers, "", file);
+    GoogleAnalyticsWrapper(log).logEvent("Level Start", "jump quantity", "level", 2);
+    run(21);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsReportedOnce) {
+    std::filesystem::create_directories(file);
+    AnalyticsLog log(runtime.timers, "T-1", file);
+    GoogleAnalyticsWrapper analytics(log);
+    testing::internal::CaptureStderr();
+    for (int hit = 0; hit < 2; ++hit) {
+        analytics.logEvent("Level Start", "jump quantity", "level", hit);
+        run(21);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*analytics.jsonl[^\n]*\n"));
+}
+
+} // namespace
+} // namespace zubble
