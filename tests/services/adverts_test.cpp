@@ -1,5 +1,5 @@
-#include "support/sample_application.h"
 #include "services/admob_ads_manager.h"
+#include "support/sample_application.h"
 
 #include <gmock/gmock.h>
 

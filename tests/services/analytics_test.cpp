@@ -21,7 +21,7 @@ struct AnalyticsTest : testing::Test, TestRuntime {
     }
 
     TempFolder folder;
-    std::filesystem::path file = folder.path / "storage" / "analytics.jsonl";
+    std::filesystem::path file = folder.path() / "storage" / "analytics.jsonl";
 };
 
 TEST_F(AnalyticsTest, HitsAreWrittenAtTheIntervalAndAtExit) {
@@ -35,10 +35,11 @@ TEST_F(AnalyticsTest, HitsAreWrittenAtTheIntervalAndAtExit) {
         EXPECT_EQ(lines().size(), 1u);
         analytics.logTime("Level complete Time", 1234, "level", "3_1");
     }
-    EXPECT_THAT(lines(), testing::ElementsAre(R"({"tracking_id":"T-1","type":"event","category":"Level Start",)"
-                                              R"("action":"jump quantity","label":"a \"level\"","value":2})",
-                                              R"({"tracking_id":"T-1","type":"timing","category":"Level complete Time",)"
-                                              R"("interval":1234,"name":"level","label":"3_1"})"));
+    EXPECT_THAT(lines(),
+                testing::ElementsAre(R"({"tracking_id":"T-1","type":"event","category":"Level Start",)"
+                                     R"("action":"jump quantity","label":"a \"level\"","value":2})",
+                                     R"({"tracking_id":"T-1","type":"timing","category":"Level complete Time",)"
+                                     R"("interval":1234,"name":"level","label":"3_1"})"));
 }
 
 TEST_F(AnalyticsTest, WithoutAnIdentifierNothingIsWritten) {

@@ -35,7 +35,7 @@ enum class Blend { Off, Premultiplied };
 /// Which triangles are dropped, by the order of their corners as seen on the screen.
 enum class Cull { None, Clockwise, CounterClockwise };
 
-/// Whole pixels, measured from the surface's top left corner.
+/// Whole pixels, measured from the top left corner.
 struct PixelRect {
     int x = 0;
     int y = 0;

@@ -133,15 +133,23 @@ void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
-void applyRenderState(const DrawCall& call, int frameHeight) {
+void applyRenderState(const DrawCall& call, const PixelRect& frame) {
     setEnabled(GL_BLEND, call.blend == Blend::Premultiplied);
     setEnabled(GL_DEPTH_TEST, call.depthTest);
     setEnabled(GL_CULL_FACE, call.cull != Cull::None);
     glCullFace(call.cull == Cull::CounterClockwise ? GL_FRONT : GL_BACK);
     setEnabled(GL_SCISSOR_TEST, call.scissor.has_value());
     if (const auto& box = call.scissor) {
-        glScissor(box->x, frameHeight - box->y - box->height, box->width, box->height);
+        glScissor(frame.x + box->x, frame.y + frame.height - box->y - box->height, box->width, box->height);
     }
+}
+
+/// Leaves the scissor on the frame, so that the next clear spares the margins.
+void blackOutMargins(const PixelRect& frame) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(frame.x, frame.y, frame.width, frame.height);
 }
 
 void drawTriangles(const DrawCall& call) {
@@ -201,7 +209,7 @@ struct GpuDevice::Context {
 };
 
 GpuDevice::GpuDevice(Surface& surface)
-    : _surface(surface), _context(std::make_unique<Context>(surface.window())), _size(surface.size()) {
+    : _surface(surface), _context(std::make_unique<Context>(surface.window())), _frame(surface.frame()) {
     createStreamBuffers();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -213,11 +221,14 @@ GpuDevice::~GpuDevice() = default;
 void GpuDevice::beginFrame(Rgb clearColor) {
     _context->makeCurrent();
     _context->freeUnusedTextures();
-    _size = _surface.size();
+    _frame = _surface.frame();
     _drawCalls = 0;
     const Rgba color = Rgba::opaque(clearColor);
-    glViewport(0, 0, _size.x, _size.y);
+    glViewport(_frame.x, _frame.y, _frame.width, _frame.height);
     glDisable(GL_SCISSOR_TEST);
+    if (_frame.x > 0 || _frame.y > 0) {
+        blackOutMargins(_frame);
+    }
     glClearColor(color.r / 255.F, color.g / 255.F, color.b / 255.F, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -234,7 +245,7 @@ void GpuDevice::draw(const DrawCall& call) {
     for (const Uniform& uniform : call.uniforms) {
         std::visit(UniformSetter{glGetUniformLocation(program, uniform.name)}, uniform.value);
     }
-    applyRenderState(call, _size.y);
+    applyRenderState(call, _frame);
     drawTriangles(call);
     ++_drawCalls;
 }
@@ -246,11 +257,12 @@ void GpuDevice::prepare(const TexturePtr& texture) {
 
 Bitmap GpuDevice::readPixels() {
     _context->makeCurrent();
-    Bitmap frame{_size, std::vector<Rgba>(_size.x * _size.y)};
-    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+    const glm::ivec2 extent = size();
+    Bitmap frame{extent, std::vector<Rgba>(extent.x * extent.y)};
+    glReadPixels(_frame.x, _frame.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
     // GL's rows run from the bottom up.
-    for (int y = 0; y < _size.y / 2; ++y) {
-        std::swap_ranges(&frame.at(0, y), &frame.at(0, y) + _size.x, &frame.at(0, _size.y - 1 - y));
+    for (int y = 0; y < extent.y / 2; ++y) {
+        std::swap_ranges(&frame.at(0, y), &frame.at(0, y) + extent.x, &frame.at(0, extent.y - 1 - y));
     }
     for (Rgba& pixel : frame.pixels) {
         pixel.a = 255;

@@ -18,7 +18,7 @@ public:
     GpuDevice& operator=(const GpuDevice&) = delete;
     ~GpuDevice();
 
-    /// Takes up the surface's present size, clears colour and depth, and frees textures that nobody holds any more.
+    /// Takes up the surface's present frame, clears colour and depth, and frees textures that nobody holds any more.
     void beginFrame(Rgb clearColor);
 
     /// Uploads the call's texture if need be; one that cannot be decoded is reported once and draws nothing.
@@ -34,7 +34,7 @@ public:
     void present();
 
     /// Of the frame, in pixels.
-    glm::ivec2 size() const { return _size; }
+    glm::ivec2 size() const { return {_frame.width, _frame.height}; }
 
     /// Since `beginFrame`.
     int drawCalls() const { return _drawCalls; }
@@ -44,7 +44,7 @@ private:
 
     Surface& _surface;
     std::unique_ptr<Context> _context;
-    glm::ivec2 _size;
+    PixelRect _frame;
     int _drawCalls = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zubble {
@@ -36,7 +37,7 @@ Uint32 windowFlags(const std::optional<WindowOptions>& window) {
 
 } // namespace
 
-Surface::Surface(glm::ivec2 size, const std::optional<WindowOptions>& window) {
+Surface::Surface(glm::ivec2 size, const std::optional<WindowOptions>& window) : _fullSize(size) {
     if ((window ? SDL_InitSubSystem(SDL_INIT_VIDEO) : startOffscreenVideo()) != 0) {
         throw std::runtime_error(std::string("Cannot use the display: ") + SDL_GetError());
     }
@@ -48,6 +49,11 @@ Surface::Surface(glm::ivec2 size, const std::optional<WindowOptions>& window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Cannot open a window: " + cause);
     }
+    // The window itself may reach the screen's size only some frames from now.
+    SDL_Rect screen;
+    if (window && window->fullscreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window), &screen) == 0) {
+        _fullSize = {screen.w, screen.h};
+    }
 }
 
 Surface::~Surface() {
@@ -55,10 +61,12 @@ Surface::~Surface() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-glm::ivec2 Surface::size() const {
+PixelRect Surface::frame() const {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
-    return pixels;
+    const int width = std::clamp(pixels.y * _fullSize.x / _fullSize.y, 1, std::max(pixels.x, 1));
+    const int height = std::clamp(pixels.x * _fullSize.y / _fullSize.x, 1, std::max(pixels.y, 1));
+    return {(pixels.x - width) / 2, (pixels.y - height) / 2, width, height};
 }
 
 } // namespace zubble

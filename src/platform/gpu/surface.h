@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gpu/draw_call.h"
+
 #include <glm/vec2.hpp>
 
 #include <optional>
@@ -24,13 +26,17 @@ public:
     Surface& operator=(const Surface&) = delete;
     ~Surface();
 
-    /// In pixels; follows the window.
-    glm::ivec2 size() const;
+    /// The size that it was opened at: the one asked for, or the screen's when it fills that.
+    glm::ivec2 fullSize() const { return _fullSize; }
+
+    /// Where the picture goes: the largest rectangle of the full size's shape in the middle of the window as it is now.
+    PixelRect frame() const;
 
     SDL_Window* window() const { return _window; }
 
 private:
     SDL_Window* _window;
+    glm::ivec2 _fullSize;
 };
 
 } // namespace zubble

@@ -21,7 +21,7 @@ class Stage;
 /// What a host lends to its application. All of it, this record too, outlives the application.
 struct HostServices {
     Runtime& runtime;
-    /// In pixels, for the whole run: a window of another size shows the same stage scaled.
+    /// In pixels, for the whole run: a window of another size shows the same stage scaled to fit.
     glm::ivec2 stageSize;
     /// Holds `assets/`, `sounds/` and `level/`.
     std::filesystem::path dataFolder;

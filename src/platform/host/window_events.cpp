@@ -1,6 +1,7 @@
 #include "platform/host/window_events.h"
 
 #include "platform/display/stage.h"
+#include "platform/gpu/surface.h"
 
 #include <SDL.h>
 
@@ -122,12 +123,13 @@ void WindowEvents::handleFinger(const SDL_Event& event) {
 
 Point WindowEvents::windowSize() const {
     glm::ivec2 size;
-    SDL_GetWindowSize(_window, &size.x, &size.y);
+    SDL_GetWindowSize(_surface.window(), &size.x, &size.y);
     return size;
 }
 
 Point WindowEvents::toStage(Point inWindow) const {
-    return inWindow * Point(_host.services().stageSize) / windowSize();
+    const PixelRect frame = _surface.frame();
+    return (inWindow - Point(frame.x, frame.y)) * Point(_host.services().stageSize) / Point(frame.width, frame.height);
 }
 
 } // namespace zubble

@@ -6,14 +6,13 @@
 #include <map>
 
 union SDL_Event;
-struct SDL_Window;
 
 namespace zubble {
 
 /// Turns SDL's input and life-cycle events into calls on a host.
 class WindowEvents {
 public:
-    WindowEvents(Host& host, SDL_Window* window) : _host(host), _window(window) {}
+    WindowEvents(Host& host, const Surface& surface) : _host(host), _surface(surface) {}
 
     void handle(const SDL_Event& event);
 
@@ -32,7 +31,7 @@ private:
     Point toStage(Point inWindow) const;
 
     Host& _host;
-    SDL_Window* _window;
+    const Surface& _surface;
     std::optional<Point> _pointer;
     std::map<FingerKey, int> _fingerIds;
     int _nextFingerId = 1;

@@ -41,9 +41,9 @@ public:
     WindowHost(const HostOptions& options, const std::string& title, const ApplicationFactory& makeApplication)
         : _surface(options.size, WindowOptions{title, options.fullscreen}),
           _device(std::make_unique<GpuDevice>(_surface)),
-          _host(options.fullscreen ? withSize(options, screenSize()) : options, _clock, std::random_device()(),
-                openSoundCard(), makeApplication),
-          _events(_host, _surface.window()) {
+          _host(withSize(options, _surface.fullSize()), _clock, std::random_device()(), openSoundCard(),
+                makeApplication),
+          _events(_host, _surface) {
         setIcon(options.dataFolder / "assets" / "icon.png");
         // Text input would let an input method swallow the letter keys.
         SDL_StopTextInput();
@@ -69,13 +69,6 @@ public:
     }
 
 private:
-    /// The window itself may reach this size only some frames after it has opened.
-    glm::ivec2 screenSize() const {
-        SDL_Rect screen;
-        const bool known = SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_surface.window()), &screen) == 0;
-        return known ? glm::ivec2(screen.w, screen.h) : _surface.size();
-    }
-
     /// The game can do without its icon.
     void setIcon(const std::filesystem::path& file) {
         if (SDL_Surface* icon = IMG_Load(file.c_str())) {

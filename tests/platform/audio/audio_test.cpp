@@ -15,13 +15,13 @@ const std::filesystem::path SOUNDS = ZUBBLE_SOURCE_DIR "/data/sounds";
 
 TEST(AudioTest, EveryOutputNamesAFileThatIsMissingOrNoMp3) {
     const TempFolder folder;
-    std::ofstream(folder.path / "text.mp3") << "This is not a sound at all.";
-    std::ofstream(folder.path / "empty.mp3").flush();
+    folder.write("text.mp3", "This is not a sound at all.");
+    folder.write("empty.mp3", "");
     for (const char* driver : {"dummy", "no-such-card"}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         AudioRegistry registry(openSoundCard());
         for (const char* name : {"text.mp3", "empty.mp3", "missing.mp3"}) {
-            EXPECT_THAT([&] { registry.load("key", SoundKind::Effect, folder.path / name); },
+            EXPECT_THAT([&] { registry.load("key", SoundKind::Effect, folder.path() / name); },
                         testing::ThrowsMessage<FileError>(testing::HasSubstr(name)));
         }
         EXPECT_EQ(registry.find("key"), nullptr);
@@ -50,12 +50,14 @@ struct MixerTest : testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         std::vector<std::int16_t> samples(BYTES_PER_SECOND / sizeof(std::int16_t));
-        std::ifstream(output, std::ios::binary).seekg(start).read(reinterpret_cast<char*>(samples.data()), BYTES_PER_SECOND);
+        std::ifstream(output, std::ios::binary)
+            .seekg(start)
+            .read(reinterpret_cast<char*>(samples.data()), BYTES_PER_SECOND);
         return std::ranges::max(samples);
     }
 
     TempFolder folder;
-    std::filesystem::path output = folder.path / "mixed.raw";
+    std::filesystem::path output = folder.path() / "mixed.raw";
     std::optional<AudioRegistry> registry;
 };
 

@@ -1,7 +1,7 @@
 #include "platform/core/failure.h"
 #include "platform/host/frame_pacer.h"
-#include "support/sample_application.h"
 #include "platform/host/window_host.h"
+#include "support/sample_application.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -62,10 +62,10 @@ TEST(CommandLineTest, StorageFollowsTheXdgConvention) {
 
 TEST(CommandLineTest, TheNearestDataFolderWins) {
     const TempFolder root;
-    std::filesystem::create_directories(root.path / "bin");
+    std::filesystem::create_directories(root.path() / "bin");
     for (const char* folder : {"share/game/data", "data", "bin/data"}) {
-        std::filesystem::create_directories(root.path / folder / "assets");
-        EXPECT_EQ(findDataFolder(root.path / "bin", "game"), root.path / folder);
+        std::filesystem::create_directories(root.path() / folder / "assets");
+        EXPECT_EQ(findDataFolder(root.path() / "bin", "game"), root.path() / folder);
     }
 }
 

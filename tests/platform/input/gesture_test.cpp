@@ -1,6 +1,6 @@
-#include "support/sample_application.h"
 #include "platform/input/pinch_recognizer.h"
 #include "platform/input/swipe_recognizer.h"
+#include "support/sample_application.h"
 
 #include <gmock/gmock.h>
 

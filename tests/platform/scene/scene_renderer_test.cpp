@@ -27,8 +27,8 @@ struct SceneRendererTest : testing::Test, SampleRun {
                 picture.at(x, y) = Rgba::opaque(y < 32 ? (x < 32 ? RED : GREEN) : (x < 32 ? GREY : BLUE));
             }
         }
-        picture.savePng(folder.path / "corners.png");
-        texture = loadTexture(folder.path / "corners.png");
+        picture.savePng(folder.path() / "corners.png");
+        texture = loadTexture(folder.path() / "corners.png");
         app.scene.camera.zoom = PIXELS_PER_UNIT;
         lookFrom(1.5 * pi);
     }
@@ -46,7 +46,8 @@ struct SceneRendererTest : testing::Test, SampleRun {
         const MeshPtr mesh = add(quad, position);
         mesh->scale = {size, size, 1};
         mesh->material->uvScale = {0.2, 0.2};
-        mesh->material->uvOffset = {color == RED || color == GREY ? 0.1 : 0.6, color == RED || color == GREEN ? 0.1 : 0.6};
+        mesh->material->uvOffset = {color == RED || color == GREY ? 0.1 : 0.6,
+                                    color == RED || color == GREEN ? 0.1 : 0.6};
         return mesh;
     }
 

@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <numbers>
 
 namespace zubble {
@@ -95,9 +94,7 @@ constexpr const char* TRIANGLE = R"(<?xml version="1.0"?>
 
 TEST(ColladaTest, KeepsTheCoordinatesAndTurnsVDownwards) {
     const TempFolder folder;
-    std::ofstream(folder.path / "model.DAE") << TRIANGLE;
-
-    const MeshPtr model = loadCollada(folder.path / "model.DAE", nullptr);
+    const MeshPtr model = loadCollada(folder.write("model.DAE", TRIANGLE), nullptr);
 
     ASSERT_EQ(model->geometry->vertices.size(), 3u);
     const Geometry::Vertex& top = model->geometry->vertices[2];
@@ -107,9 +104,9 @@ TEST(ColladaTest, KeepsTheCoordinatesAndTurnsVDownwards) {
 
 TEST(ColladaTest, NamesAFileThatIsMissingOrBroken) {
     const TempFolder folder;
-    std::ofstream(folder.path / "cut.DAE") << std::string_view(TRIANGLE).substr(0, 600);
+    folder.write("cut.DAE", std::string_view(TRIANGLE).substr(0, 600));
     for (const char* name : {"cut.DAE", "missing.DAE"}) {
-        EXPECT_THAT([&] { loadCollada(folder.path / name, nullptr); },
+        EXPECT_THAT([&] { loadCollada(folder.path() / name, nullptr); },
                     testing::ThrowsMessage<FileError>(testing::HasSubstr(name)));
     }
 }
