@@ -30,7 +30,7 @@ public:
 
     bool showsHandCursorAt(Point position);
     /// Whether the object is on this stage, and visible and touchable like all of its parents.
-    bool takesTouches(const DisplayObject& object) const;
+    bool takesTouches(const DisplayObject* object) const;
 
 private:
     struct Receiver {
@@ -52,7 +52,6 @@ private:
 
     std::shared_ptr<Finger> find(int id) const;
     void lift(int id, TouchPhase phase);
-    bool takesTouches(const DisplayObject* object) const;
 
     std::map<int, std::shared_ptr<Finger>> _fingers;
 };

@@ -25,7 +25,7 @@ void GestureRecognizer::onTouch(DisplayObject& area, const Touch& touch) {
         return;
     }
     const Stage* stage = area.stage();
-    if (touch.lifted() || !stage || !stage->takesTouches(area)) {
+    if (touch.lifted() || !stage || !stage->takesTouches(&area)) {
         _fingers.erase(finger);
         restart(_fingers);
         return;
