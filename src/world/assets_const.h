@@ -14,6 +14,7 @@ inline constexpr Name S_WORLD = "_world_";
 inline constexpr Name S_WORLD_BACKGROUND = "_background_";
 
 // Buttons.
+/// Followed by the world's texture number, without leading zeros.
 inline constexpr Name S_BUTTON_BKG = "ZB_buttons_level";
 inline constexpr Name S_BUTTON_PADLOCK = "Padlock";
 inline constexpr Name S_PAUSE_BTN = "ZB_buttons_pouse";

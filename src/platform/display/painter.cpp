@@ -86,7 +86,7 @@ void Painter::paintPicture(const SubTexture& picture, const Rect& place, Rgb tin
 void Painter::paintQuad(const Rect& place, const SubTexture* picture, const std::array<Rgb, 4>& colors,
                         const PaintState& state) {
     const Rect seen = state.transform.apply(place).intersected(state.clip);
-    if (seen.empty() || !(state.alpha > 0)) {
+    if (seen.empty() || !(state.alpha > 0) || (picture && !picture->texture)) {
         return;
     }
     const auto corners = place.corners();

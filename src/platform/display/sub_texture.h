@@ -10,6 +10,7 @@ struct Texture;
 
 /// A picture of the 2D display list: a rectangle of a premultiplied texture.
 struct SubTexture {
+    /// Without one the picture is blank: it takes up room and draws nothing.
     std::shared_ptr<const Texture> texture;
     /// In the texture's pixels.
     Rect region;
