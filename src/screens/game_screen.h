@@ -61,13 +61,13 @@ public:
     void resetPowerUpButtons();
 
 private:
-    void addTutorialLayers();
+    void addHintModeInfo();
     /// Gives the button's area.
     Rect addPauseButton();
     void addPowerUps(const Rect& pauseButton);
     void addIndicators(const Rect& pauseButton);
     void moveHand(Point from, Point to, TweenOptions options);
-    void fadeOutHintModeInfo(double seconds, double delay);
+    void fadeOutHintModeInfo(TweenOptions options);
     void setPowerUpsTouchable(bool touchable);
 
     QuadPtr _bkgDark;
