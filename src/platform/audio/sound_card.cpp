@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 
 namespace zubble {
@@ -19,6 +22,27 @@ constexpr int MIXER_FOREVER = -1;
 int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
+
+/// Discards what is written to standard error for as long as it lives.
+class QuietErrors {
+public:
+    QuietErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (_saved >= 0 && nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+        }
+        close(nowhere);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+    ~QuietErrors() {
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+
+private:
+    int _saved = dup(STDERR_FILENO);
+};
 
 /// The mixer's one music stream.
 struct MusicStream {
@@ -115,6 +139,8 @@ private:
 } // namespace
 
 std::unique_ptr<AudioOutput> openSoundCard() {
+    // The system's sound libraries complain at length about a missing card, which is no failure of the game.
+    const QuietErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return openSilence();
     }
