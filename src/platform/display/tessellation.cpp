@@ -27,16 +27,23 @@ Point leftOf(Point step) {
     return glm::normalize(Point(step.y, -step.x));
 }
 
-/// Moving a path's point by this moves both of its edges one pixel to their left.
-Point mitreAt(const std::vector<Point>& path, std::size_t index, bool closed) {
+/// The unit vectors to the left of the two edges that meet at a point of a path.
+struct Joint {
+    Point before;
+    Point after;
+
+    Point mean() const { return (before + after) / 2.0; }
+    bool tooSharp() const { return glm::length(mean()) * MITRE_LIMIT < 1; }
+    /// Moving the point by this moves both edges one pixel to their left; less when the corner is too sharp.
+    Point mitre() const { return mean() / std::max(glm::dot(mean(), mean()), 1 / (MITRE_LIMIT * MITRE_LIMIT)); }
+};
+
+/// The end of an open path counts as a straight joint.
+Joint jointAt(const std::vector<Point>& path, std::size_t index, bool closed) {
     const std::size_t count = path.size();
     const Point arriving = path[index] - path[(index + count - 1) % count];
     const Point leaving = path[(index + 1) % count] - path[index];
-    if (!closed && (index == 0 || index == count - 1)) {
-        return leftOf(index == 0 ? leaving : arriving);
-    }
-    const Point mean = (leftOf(arriving) + leftOf(leaving)) / 2.0;
-    return mean / std::max(glm::dot(mean, mean), 1 / (MITRE_LIMIT * MITRE_LIMIT));
+    return {leftOf(closed || index > 0 ? arriving : leaving), leftOf(closed || index + 1 < count ? leaving : arriving)};
 }
 
 /// The corners are rows of `rowLength` across a path; this fills the strip between two of the rows.
@@ -106,7 +113,7 @@ CoverageMesh tessellateFill(std::vector<Point> outline) {
     }
     makeClockwise(outline);
     for (int index = 0; index < count; ++index) {
-        const Point outwards = mitreAt(outline, index, true) * HALF_PIXEL;
+        const Point outwards = jointAt(outline, index, true).mitre() * HALF_PIXEL;
         mesh.corners.push_back({outline[index] - outwards, 1});
         mesh.corners.push_back({outline[index] + outwards, 0});
         joinRows(mesh, ROW_LENGTH, index, (index + 1) % count);
@@ -137,13 +144,16 @@ CoverageMesh tessellateStroke(std::vector<Point> path, bool closed, double thick
     };
     const double coverage = std::min(1.0, thickness);
     for (std::size_t index = 0; index < path.size(); ++index) {
-        const Point left = mitreAt(path, index, closed);
-        if (closed || (index > 0 && index + 1 < path.size())) {
-            addRow(path[index], left, coverage);
+        const Joint joint = jointAt(path, index, closed);
+        if (!closed && (index == 0 || index + 1 == path.size())) {
+            const Point forwards = Point(-joint.after.y, joint.after.x) * HALF_PIXEL;
+            addRow(path[index] - forwards, joint.after, index == 0 ? 0 : coverage);
+            addRow(path[index] + forwards, joint.after, index == 0 ? coverage : 0);
+        } else if (joint.tooSharp()) {
+            addRow(path[index], joint.before, coverage);
+            addRow(path[index], joint.after, coverage);
         } else {
-            const Point forwards = Point(-left.y, left.x) * HALF_PIXEL;
-            addRow(path[index] - forwards, left, index == 0 ? 0 : coverage);
-            addRow(path[index] + forwards, left, index == 0 ? coverage : 0);
+            addRow(path[index], joint.mitre(), coverage);
         }
     }
     const int rows = static_cast<int>(mesh.corners.size()) / ROW_LENGTH;

@@ -9,7 +9,7 @@ namespace zubble {
 /// The inside of a polygon that does not cross itself.
 CoverageMesh tessellateFill(std::vector<Point> outline);
 
-/// A line along a path, with mitred corners and square-cut ends.
+/// A line along a path, with square-cut ends. Its corners are mitred, the sharpest bevelled.
 CoverageMesh tessellateStroke(std::vector<Point> path, bool closed, double thickness);
 
 } // namespace zubble

@@ -269,6 +269,11 @@ TEST_F(Drawing, ShapesCoverTheirTrueAreaWithSmoothEdges) {
     shape->moveTo(40, 0);
     shape->lineTo(70, 40);
     expectArea(2 * 100 + 2 * 50);
+
+    shape->lineStyle(0.25, 0xFF0000);
+    shape->lineTo(84, 13);
+    shape->lineTo(0, 26);
+    expectArea(0.25 * 2 * 85);
 }
 
 } // namespace
