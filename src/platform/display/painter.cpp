@@ -2,14 +2,17 @@
 
 #include "platform/gpu/gpu_device.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 
 namespace zubble {
 namespace {
 
-/// The share of the frame from which a plain figure counts as large.
+/// The share of the frame from which a figure counts as large.
 constexpr double LARGE_SHARE = 1.0 / 16;
+constexpr double FIRST_MIPMAP_SCALE = 0.5;
 /// As many as 16-bit indices reach.
 constexpr std::size_t MOST_VERTICES = 65536;
 constexpr std::array QUAD_INDICES{0, 1, 2, 2, 1, 3};
@@ -92,7 +95,7 @@ void Painter::paintQuad(const Rect& place, const SubTexture* picture, const std:
     const auto corners = place.corners();
     std::array<Point, 4> uvs{};
     if (picture) {
-        makeRoom(Pass::Shared, picture->texture, state.clip, corners.size());
+        makeRoom(passForPicture(*picture, place, seen, state), picture->texture, state.clip, corners.size());
         std::ranges::transform(picture->region.corners(), uvs.begin(),
                                [&](Point pixel) { return pixel / Point(picture->texture->size); });
     } else {
@@ -127,6 +130,14 @@ void Painter::paintMesh(const CoverageMesh& mesh, Rgb color, const PaintState& s
     }
 }
 
+Painter::Pass Painter::passForPicture(const SubTexture& picture, const Rect& place, const Rect& seen,
+                                      const PaintState& state) const {
+    const double scale = std::min(glm::length(state.transform.xAxis) * place.width / picture.width(),
+                                  glm::length(state.transform.yAxis) * place.height / picture.height());
+    const bool joinsLargeOnes = _pass == Pass::LargePicture && _texture == picture.texture;
+    return scale >= FIRST_MIPMAP_SCALE && (joinsLargeOnes || isLarge(seen)) ? Pass::LargePicture : Pass::Shared;
+}
+
 bool Painter::isLarge(const Rect& seen) const {
     return seen.width * seen.height >= LARGE_SHARE * _device->size().x * _device->size().y;
 }
@@ -150,6 +161,7 @@ void Painter::flush() {
         _device->draw({.program = _texture ? &TEXTURED_PROGRAM : &PLAIN_PROGRAM,
                        .uniforms = uniforms,
                        .texture = _texture,
+                       .useMipmaps = _pass != Pass::LargePicture,
                        .vertices = _vertices,
                        .indices = _indices,
                        .blend = _pass == Pass::LargeOpaque ? Blend::Off : Blend::Premultiplied,

@@ -50,11 +50,13 @@ public:
 
 private:
     /// Small plain figures ride along with whatever texture is in use. Large ones are worth a call of their own,
-    /// which spares every pixel the texture lookup and, for an opaque one, the blending.
-    enum class Pass { Shared, LargePlain, LargeOpaque };
+    /// which spares every pixel the texture lookup and, for an opaque one, the blending. So are large pictures that
+    /// need no mipmap.
+    enum class Pass { Shared, LargePlain, LargeOpaque, LargePicture };
 
     void paintQuad(const Rect& place, const SubTexture* picture, const std::array<Rgb, 4>& colors,
                    const PaintState& state);
+    Pass passForPicture(const SubTexture& picture, const Rect& place, const Rect& seen, const PaintState& state) const;
     bool isLarge(const Rect& seen) const;
     void makeRoom(Pass pass, const TexturePtr& texture, const Rect& clip, std::size_t vertexCount);
 

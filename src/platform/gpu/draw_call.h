@@ -50,6 +50,8 @@ struct DrawCall {
     const GpuProgram* program;
     std::span<const Uniform> uniforms;
     TexturePtr texture;
+    /// Turn it off when nothing is drawn below half its size: choosing a mipmap slows a software renderer down.
+    bool useMipmaps = true;
     /// Streamed to the GPU by each call.
     std::span<const GpuVertex> vertices;
     /// Three for each triangle. When there are none, the vertices are taken three at a time.

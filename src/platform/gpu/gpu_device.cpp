@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -30,6 +31,12 @@ constexpr std::array<Attribute, 3> ATTRIBUTES{{
 }};
 
 constexpr GLuint NO_TEXTURE = 0;
+
+struct UploadedTexture {
+    /// `NO_TEXTURE` for a file that has failed and has been reported.
+    GLuint name = NO_TEXTURE;
+    bool hasMipmaps = false;
+};
 
 using InfoLog = std::array<char, 512>;
 
@@ -68,10 +75,35 @@ GLuint buildProgram(const GpuProgram& sources) {
 
 void premultiply(Bitmap& bitmap) {
     for (Rgba& pixel : bitmap.pixels) {
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-            *channel = (*channel * pixel.a + 127) / 255;
+        const auto scaled = [&](unsigned channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+/// The next mipmap level. A software renderer takes several times as long to make them itself.
+Bitmap halved(const Bitmap& source) {
+    const glm::ivec2 size = glm::max(source.size / 2, 1);
+    const glm::ivec2 step = glm::min(source.size - 1, 1);
+    Bitmap half{size, std::vector<Rgba>(size.x * size.y)};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Rgba* upper = &source.at(2 * x, 2 * y);
+            const Rgba* lower = &source.at(2 * x, 2 * y + step.y);
+            const auto mean = [&](std::uint8_t Rgba::*channel) {
+                return static_cast<std::uint8_t>(
+                    (upper[0].*channel + upper[step.x].*channel + lower[0].*channel + lower[step.x].*channel + 2) / 4);
+            };
+            half.at(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
         }
     }
+    return half;
+}
+
+void uploadLevel(const Bitmap& bitmap, GLint level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
 }
 
 bool canMipmap(glm::uvec2 size) {
@@ -79,7 +111,7 @@ bool canMipmap(glm::uvec2 size) {
            SDL_GL_ExtensionSupported("GL_OES_texture_npot");
 }
 
-GLuint upload(const Texture& texture) {
+UploadedTexture upload(const Texture& texture) {
     Bitmap bitmap = Bitmap::load(texture.file);
     GLint longestSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
@@ -90,21 +122,25 @@ GLuint upload(const Texture& texture) {
         premultiply(bitmap);
     }
 
-    GLuint name = NO_TEXTURE;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    const bool mipmaps = texture.options.mipmaps && canMipmap(bitmap.size);
-    if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    // Blending two mipmap levels would double the cost of every pixel on a software renderer.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    UploadedTexture uploaded{.hasMipmaps = texture.options.mipmaps && canMipmap(bitmap.size)};
+    glGenTextures(1, &uploaded.name);
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return name;
+    uploadLevel(bitmap, 0);
+    for (GLint level = 1; uploaded.hasMipmaps && bitmap.pixels.size() > 1; ++level) {
+        bitmap = halved(bitmap);
+        uploadLevel(bitmap, level);
+    }
+    return uploaded;
+}
+
+void bindTexture(const UploadedTexture& texture, bool useMipmaps) {
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    // Blending two mipmap levels would double the cost of every pixel on a software renderer.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    texture.hasMipmaps && useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void createStreamBuffers() {
@@ -169,8 +205,7 @@ struct GpuDevice::Context {
     SDL_Window* window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> handle;
     std::map<const GpuProgram*, GLuint> programs;
-    /// `NO_TEXTURE` marks a file that has failed and has been reported.
-    std::map<std::weak_ptr<const Texture>, GLuint, std::owner_less<>> textures;
+    std::map<std::weak_ptr<const Texture>, UploadedTexture, std::owner_less<>> textures;
 
     explicit Context(SDL_Window* target) : window(target), handle(SDL_GL_CreateContext(target), SDL_GL_DeleteContext) {
         if (!handle) {
@@ -185,8 +220,8 @@ struct GpuDevice::Context {
         return known != programs.end() ? known->second : programs[&sources] = buildProgram(sources);
     }
 
-    GLuint textureFor(const TexturePtr& texture) {
-        const auto [entry, isNew] = textures.try_emplace(texture, NO_TEXTURE);
+    UploadedTexture textureFor(const TexturePtr& texture) {
+        const auto [entry, isNew] = textures.try_emplace(texture);
         if (isNew) {
             try {
                 entry->second = upload(*texture);
@@ -201,7 +236,7 @@ struct GpuDevice::Context {
         std::erase_if(textures, [](const auto& entry) {
             const bool unused = entry.first.expired();
             if (unused) {
-                glDeleteTextures(1, &entry.second);
+                glDeleteTextures(1, &entry.second.name);
             }
             return unused;
         });
@@ -235,11 +270,16 @@ void GpuDevice::beginFrame(Rgb clearColor) {
 
 void GpuDevice::draw(const DrawCall& call) {
     _context->makeCurrent();
-    const GLuint texture = call.texture ? _context->textureFor(call.texture) : NO_TEXTURE;
-    if (call.vertices.empty() || (call.texture && texture == NO_TEXTURE)) {
+    if (call.vertices.empty()) {
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, texture);
+    if (call.texture) {
+        const UploadedTexture texture = _context->textureFor(call.texture);
+        if (texture.name == NO_TEXTURE) {
+            return;
+        }
+        bindTexture(texture, call.useMipmaps);
+    }
     const GLuint program = _context->programFor(*call.program);
     glUseProgram(program);
     for (const Uniform& uniform : call.uniforms) {

@@ -172,6 +172,7 @@ TEST_F(Drawing, PicturesTextAndSmallFiguresBlendInOrderAndSurviveALostContext) {
     faded->add<Quad>(8, 8, 0x00FFFF)->alpha = 0.5;
     const auto tinted = stage->add<Image>(queue.getTexture("tint"));
     tinted->x = 60;
+    tinted->scaleX = 0.5;
     tinted->setColor(0xFF8000);
     stage->add<TextField>(40, 40, "A", queue.getFont("blocks"), 20, 0xFFFC8D)->x = 140;
 
@@ -180,7 +181,7 @@ TEST_F(Drawing, PicturesTextAndSmallFiguresBlendInOrderAndSurviveALostContext) {
     EXPECT_TRUE(shows(frame, 12, 16, 0xFF0000));
     EXPECT_TRUE(shows(frame, 24, 16, 0x7F8000));
     EXPECT_TRUE(shows(frame, 4, 4, 0xBF4040));
-    EXPECT_TRUE(shows(frame, 90, 16, 0xFF8000));
+    EXPECT_TRUE(shows(frame, 76, 16, 0xFF8000));
     EXPECT_TRUE(shows(frame, 160, 20, 0xFFFC8D));
     EXPECT_TRUE(shows(frame, 150, 20, 0x000034));
     EXPECT_EQ(device->drawCalls(), 3) << "the gradient, the atlas with the small quad, the font";
