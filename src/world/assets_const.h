@@ -40,6 +40,7 @@ inline constexpr Name S_GAME_LOGO = "ZB_menu_logo";
 inline constexpr Name S_STAR_BEAM = "ZB_menu_starARM";
 /// The prefix of a clip.
 inline constexpr Name S_DOG_ANIM = "ZB_menu_dog";
+inline constexpr double S_DOG_ANIM_FPS = 24;
 inline constexpr Name S_DOG_SAD = "ZB_menu_SAD_dog";
 /// The prefix of a clip.
 inline constexpr Name S_SHEEP_EYE = "menu_sheepEYES";
