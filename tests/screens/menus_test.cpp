@@ -1,0 +1,202 @@
+#include "menus.h"
+
+#include "world/assets_const.h"
+
+#include <gmock/gmock.h>
+
+namespace zubble {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr Point MIDDLE{0.5, 0.5};
+constexpr Point BACK_BUTTON{0.066, 0.88};
+
+struct MenusTest : testing::Test, Menus {
+    void showResult(int white, int black, int milliseconds, bool highScore) {
+        LevelCompleteVars result = calculateLevelResult(white, black, milliseconds, 20000);
+        result.showHighScore = highScore;
+        result.currentCoinsInLevel = highScore ? 29 : 0;
+        show(*screens.LEVEL_COMPLETE_SCREEN, LevelCompleteScreen::entryVars(result));
+    }
+
+    void swipeToNextWorld() {
+        EXPECT_EQ(drag({0.6, 0.5}, {0.4, 0.5}).id, "");
+        run(1);
+    }
+};
+
+TEST_F(MenusTest, TheMainMenuShowsTheStoredSwitchesAndSendsItsRequests) {
+    show(*screens.MAIN_MENU_SCREEN);
+    EXPECT_EQ(pictures(AssetsConst::S_MUSIC_ON_BTN), 1);
+    EXPECT_EQ(pictures(AssetsConst::S_SOUND_ON_BTN), 0);
+    EXPECT_EQ(pictures(AssetsConst::S_SOUND_OFF_BTN), 1);
+
+    EXPECT_EQ(tap({0.96, 0.07}).id, Actions::MUSIC_ACTION);
+    EXPECT_EQ(tap({0.96, 0.16}).id, Actions::SOUNDS_ACTION);
+    EXPECT_EQ(pictures(AssetsConst::S_MUSIC_OFF_BTN), 1);
+    EXPECT_EQ(pictures(AssetsConst::S_SOUND_OFF_BTN), 0);
+    EXPECT_EQ(tap({0.5, 0.7}).id, Actions::GOTO_WORLD_SELECTION);
+    EXPECT_EQ(tap({0.06, 0.1}).id, Actions::SHOP);
+
+    hide(*screens.MAIN_MENU_SCREEN);
+    EXPECT_EQ(tap({0.5, 0.7}).id, "");
+    EXPECT_EQ(runtime.tweens.runningCount(), 0U);
+}
+
+TEST_F(MenusTest, EyesKeepBlinkingOnlyWhileAwake) {
+    const auto eye = stage.add<Eye>(settings, Eye::Spot{0, 0, 0.1, 0}, stage.size);
+    int blinks = 0;
+    eye->completed.add(scope, [&] { ++blinks; });
+    eye->wake();
+    run(1);
+    EXPECT_GE(blinks, 1);
+    run(110);
+    EXPECT_THAT(blinks, testing::AllOf(testing::Ge(10), testing::Le(40)));
+
+    eye->sleep();
+    blinks = 0;
+    run(30);
+    EXPECT_EQ(blinks, 0);
+}
+
+TEST_F(MenusTest, AWorldOpensOnATapButNotOnADragOrWhileLocked) {
+    show(*screens.WORLD_SELECTION_SCREEN);
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("0 ", " 0", "79"));
+    EXPECT_EQ(pictures(AssetsConst::S_BUTTON_PADLOCK), 5);
+    EXPECT_EQ(tap(MIDDLE).worldNumber, 0);
+    EXPECT_EQ(tap(BACK_BUTTON).target, screens.MAIN_MENU_SCREEN.get());
+
+    swipeToNextWorld();
+    EXPECT_THAT(sounds, IsEmpty());
+    EXPECT_EQ(tap(MIDDLE).id, "");
+    EXPECT_THAT(sounds, ElementsAre("BUTTON_PROHIB_000"));
+}
+
+TEST_F(MenusTest, TheThirdWorldRefusesEvenWhenItsStarsAreGathered) {
+    win(0, 27);
+    win(1, 27);
+    show(*screens.WORLD_SELECTION_SCREEN);
+    EXPECT_THAT(texts(), IsSupersetOf({"162 ", "SOON", "237"}));
+    swipeToNextWorld();
+    EXPECT_EQ(tap(MIDDLE).worldNumber, 1);
+    swipeToNextWorld();
+    EXPECT_EQ(tap(MIDDLE).id, "");
+    EXPECT_THAT(sounds, ElementsAre("BUTTON_PROHIB_000"));
+}
+
+TEST_F(MenusTest, TheLevelButtonsFollowTheProgressAtEveryEntry) {
+    LevelSelectionScreen& selection = *screens.LEVEL_SELECTION_SCREEN;
+    show(selection);
+    EXPECT_EQ(tap(whereIs("10")).id, "");
+    EXPECT_EQ(tap(whereIs("1")).id, "");
+    EXPECT_EQ(sounds.size(), 2U);
+    EXPECT_THAT(texts(), Contains("9").Times(2));
+
+    win(0, 9);
+    selection.exit();
+    show(selection);
+    EXPECT_THAT(texts(), IsSupersetOf({"27/90 ", "9/30 "}));
+    EXPECT_THAT(texts(), Contains("9").Times(1));
+    EXPECT_THAT(texts(), Contains("18").Times(2));
+    EXPECT_EQ(tap(whereIs("10")).singleLevelData, &level(0, 9));
+    EXPECT_EQ(tap(whereIs("1")).singleLevelData, &level(0, 0, true));
+}
+
+TEST_F(MenusTest, TheBackdropKeepsOnlyTheLastGradient) {
+    constexpr std::size_t BURSTS = 2;
+    MenuBackground& backdrop = *screens.MENU_BACKGROUND;
+    show(backdrop);
+    backdrop.enterWorld(2);
+    backdrop.enterWorld(MenuBackground::LOST_LEVEL_WORLD, true);
+    run(1);
+    EXPECT_EQ(seen<QuadBatch>().size(), 1U);
+
+    backdrop.enterWorld(1);
+    backdrop.stopStar();
+    backdrop.enterWorld(1);
+    run(1);
+    ASSERT_EQ(seen<QuadBatch>().size(), 1 + BURSTS);
+    const double rotation = seen<QuadBatch>()[1]->rotation;
+    run(1);
+    EXPECT_NEAR(seen<QuadBatch>()[1]->rotation - rotation, 60 * 0.004, 1e-9);
+}
+
+TEST_F(MenusTest, TheLoadingScreenNamesTheLevel) {
+    levels.setCurrentLevelData(level(1, 2, true));
+    show(*screens.LOADING_SCREEN);
+    EXPECT_THAT(texts(), ElementsAre("WORLD 2\nBONUS LEVEL 3 LOADING..."));
+}
+
+TEST_F(MenusTest, TheShopsCardsOfferThePacksOfThePageThatIsAtRest) {
+    ShopScreen& shop = *screens.SHOP_SCREEN;
+    levels.powerUpModel.addCoins(600);
+    shop.setScrollContainerToCoinsPack(PowerUpModel::POWERUP_SAVE);
+    show(shop);
+    const Point card{0.4, whereIs("900").y};
+    EXPECT_EQ(tap(card).id, "");
+    run(1);
+    const Action offer = tap(card);
+    EXPECT_EQ(offer.powerupId, PowerUpModel::POWERUP_SAVE);
+    EXPECT_EQ(offer.pack, 8);
+    EXPECT_EQ(offer.price, 900);
+
+    EXPECT_EQ(drag(card + Point{0.3, 0}, card).id, "");
+    run(1);
+    EXPECT_EQ(tap(card).price, 950);
+
+    tap(whereIs("X600"));
+    run(1);
+    EXPECT_EQ(tap(card).id, "");
+    tap({0.16, 0.35});
+    run(1);
+    EXPECT_EQ(tap(card).price, 250);
+
+    shop.setBackAction(makeAction({Actions::RESUME}));
+    EXPECT_EQ(tap(BACK_BUTTON).id, Actions::RESUME);
+}
+
+TEST_F(MenusTest, AWinIsRevealedStepByStep) {
+    showResult(3, 1, 18050, true);
+    run(2);
+    EXPECT_THAT(sounds, ElementsAre("Star", "Star000", "Star001", "Star002"));
+    EXPECT_EQ(pictures(AssetsConst::STAR), 3);
+    EXPECT_EQ(pictures(AssetsConst::HIGH_SCORE_STAMP), 0);
+    EXPECT_THAT(texts(), ElementsAre("LEVEL: 1", "PERFECT! +TIME BONUS", "TIME:", "18.050", "SCORE:"));
+
+    run(1.2);
+    EXPECT_THAT(sounds, Contains("TopMenu_ABC_SFX").Times(2));
+    EXPECT_EQ(pictures(AssetsConst::HIGH_SCORE_STAMP), 1);
+    EXPECT_THAT(texts(), IsSupersetOf({"TIME SCORE:", "+12500", "12500"}));
+    run(1);
+    EXPECT_THAT(texts(), IsSupersetOf({"TIME BONUS:", "+1950", "14450"}));
+    run(1);
+    EXPECT_THAT(texts(), IsSupersetOf({"BLACK SHEEP:", "X2", "28900", "+29 "}));
+    run(2);
+    EXPECT_THAT(texts(), ElementsAre("LEVEL: 1", "PERFECT! +TIME BONUS", "TIME:", "18.050", "SCORE:", "28900"));
+    EXPECT_EQ(tap({0.71, 0.8}).id, Actions::NEXT_LEVEL);
+}
+
+TEST_F(MenusTest, NothingOfAnAbandonedRevealReachesTheNextResult) {
+    showResult(3, 1, 18050, true);
+    run(0.3);
+    hide(*screens.LEVEL_COMPLETE_SCREEN);
+    showResult(2, 0, 40, false);
+    for (int step = 0; step < 14; ++step) {
+        run(0.5);
+        EXPECT_EQ(pictures(AssetsConst::STAR) + pictures(AssetsConst::HIGH_SCORE_STAMP), 0);
+        EXPECT_THAT(texts(), Not(Contains("+0 ")));
+        EXPECT_THAT(texts(), Contains("999"));
+    }
+    EXPECT_THAT(sounds, ElementsAre("Star"));
+    EXPECT_THAT(texts(), Contains("0.040"));
+    EXPECT_EQ(pictures(AssetsConst::S_DOG_SAD), 1);
+    EXPECT_EQ(tap({0.71, 0.8}).id, Actions::RESET_LEVEL);
+}
+
+} // namespace
+} // namespace zubble
