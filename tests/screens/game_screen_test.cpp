@@ -1,0 +1,192 @@
+#include "support/play_screens.h"
+
+#include <gmock/gmock.h>
+
+namespace zubble {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+struct InGame : testing::Test, PlayScreens {
+    /// Whether that picture is drawn anywhere under `object`.
+    bool draws(std::string_view picture, const DisplayObject& object) const {
+        if (!object.visible || object.alpha <= 0 || object.scaleX == 0) {
+            return false;
+        }
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+            return std::ranges::any_of(sprite->children(), [&](const auto& child) { return draws(picture, *child); });
+        }
+        const auto* image = dynamic_cast<const Image*>(&object);
+        return image && image->texture() == assets.getTexture(picture);
+    }
+    bool draws(std::string_view picture) const { return draws(picture, *stage); }
+
+    void openPanel() {
+        panel.enter();
+        run(0.4);
+    }
+
+    GameScreen& screen = *screens.GAME_SCREEN;
+    PowerUpButtons& panel = screen.powerUpButtons;
+};
+
+TEST_F(InGame, FenceFollowsTheGatheredSheep) {
+    for (const int slot : {0, 3, 4}) {
+        level.sheepGatheredSignal.dispatch(slot);
+    }
+    run(0.2);
+    EXPECT_TRUE(draws("ZB_basegame_fence_sheep1"));
+    EXPECT_FALSE(draws("ZB_basegame_fence_sheep2"));
+    EXPECT_TRUE(draws("ZB_basegame_fence_sheep4"));
+
+    level.sheepGatheredSignal.dispatch(LevelModel::CLEAR_SHEEP_SLOTS);
+    run(0.2);
+    EXPECT_FALSE(draws("ZB_basegame_fence_sheep1"));
+}
+
+TEST_F(InGame, HintShownDuringTheHideOfAnotherStaysAndLeavesNothingRunning) {
+    screen.showHint(1);
+    run(1);
+    screen.hideHint();
+    run(0.2);
+    screen.showHint(6);
+    screen.startHintIndicator({100, 100});
+    run(1.5);
+    EXPECT_TRUE(draws("QK_helper_content2_gr2"));
+    EXPECT_FALSE(draws("QK_helper_content2_gr3"));
+    EXPECT_TRUE(draws("ZB_forefinger"));
+
+    screen.hideHint();
+    run(0.5);
+    EXPECT_FALSE(draws("hintcloud"));
+    EXPECT_FALSE(draws("ZB_forefinger"));
+    EXPECT_EQ(runtime.tweens.runningCount(), 0);
+}
+
+TEST_F(InGame, PanelAsksToCloseAfterTenSecondsThatAPauseStartsAgain) {
+    panel.enter();
+    run(7);
+    panel.stopTimer();
+    run(20);
+    panel.startTimer();
+    run(9.9);
+    EXPECT_THAT(requests, IsEmpty());
+    run(0.1);
+    EXPECT_THAT(takeRequests(), ElementsAre(Actions::POWERUP_MAIN));
+
+    screen.resetPowerUpButtons();
+    takeRequests();
+    run(20);
+    EXPECT_TRUE(panel.isExited());
+    EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(InGame, GateLetsOnlyTheTaughtPowerUpThroughAndOnlyOnce) {
+    const GamePowerUpButton& save = panel.getPowerUpButton(PowerUpModel::POWERUP_SAVE);
+    const Rect teleport = panel.getPowerUpButton(PowerUpModel::POWERUP_TELEPORT).visual()->bounds();
+    panel.setActiveButton(PowerUpModel::POWERUP_SAVE);
+    openPanel();
+
+    tap(panel.getPowerUpButton(PowerUpModel::POWERUP_JUMP));
+    const Point shop = panel.buttonsContainer->localToGlobal(teleport.center() + Point(0, teleport.height));
+    tap(shop);
+    EXPECT_THAT(takeRequests(), ElementsAre("cantdoitintutorialmode", "cantdoitintutorialmode"));
+
+    tap(save);
+    tap(save);
+    EXPECT_THAT(takeRequests(), ElementsAre(Actions::USE_POWERUP));
+    EXPECT_EQ(lastRequest->powerupId, PowerUpModel::POWERUP_SAVE);
+    run(0.4);
+    tap(shop);
+    EXPECT_THAT(requests, IsEmpty()) << "the panel has slid away";
+
+    openPanel();
+    tap(save);
+    panel.setActiveAll();
+    tap(shop);
+    EXPECT_THAT(requests, ElementsAre("cantdoitintutorialmode", Actions::SHOP));
+}
+
+/// The dog is in the middle of the stage, with a platform 4 units to its right and a sheep 4 units to its left.
+struct Teleport : InGame {
+    Teleport() {
+        add("platform", SubType::PlatformBasic, {4, 0, 0});
+        add("sheep", SubType::SpecialStar, {-4, 0, 0});
+        start();
+        spiral.playerBody = dog->body;
+        spiral.cameraSystem = &follow;
+
+        const auto vars = std::make_shared<InfoVars>();
+        vars->icon = creator.getImage("ZB_shop_powerup_002");
+        spiral.activate(true);
+        spiral.enter(vars);
+        run(0.3);
+    }
+
+    Point onStage(double x, double y) const {
+        return Jorvel::physicsToForegroundLayer(settings, follow.cameraHeight(), *dog->body, Point(x, y) * 40.0);
+    }
+
+    void dropAt(double x, double y) { drag({spiral.visual()->x, spiral.visual()->y}, onStage(x, y)); }
+
+    void expectTeleportTo(double x, double y) {
+        ASSERT_THAT(requests, ElementsAre(Actions::TELEPORT_DONE));
+        EXPECT_NEAR(lastRequest->point->x, x * 40, 1e-6);
+        EXPECT_NEAR(lastRequest->point->y, y * 40, 1e-6);
+    }
+
+    TeleportInfoPopUp& spiral = *screens.TELEPORT_INFO;
+};
+
+TEST_F(Teleport, IsRefusedOnAPlatformAndMadeOnASheepOnceTheSpiralHasGone) {
+    dropAt(4, 0.8);
+    run(1);
+    EXPECT_THAT(sounds, ElementsAre("BUTTON_PROHIB_000"));
+
+    dropAt(-4, 0);
+    run(0.35);
+    EXPECT_THAT(requests, IsEmpty());
+    run(0.05);
+    expectTeleportTo(-4, 0);
+}
+
+TEST_F(Teleport, DropNearTheTutorialsTargetStands) {
+    spiral.setDropPoint(onStage(4, 2));
+    dropAt(4.4, 2);
+    run(0.4);
+    expectTeleportTo(4.4, 2);
+}
+
+TEST_F(Teleport, DropFarFromTheTutorialsTargetIsCarriedThereWhateverIsTouchedMeanwhile) {
+    spiral.setDropPoint(onStage(4, 2));
+    // The guiding hand starts on the spiral, and must not take the finger.
+    screen.startDragAnimation(Point(spiral.visual()->x, spiral.visual()->y) - 10.0, onStage(4, 2));
+    dropAt(-2, 2);
+    run(0.2);
+    dropAt(-4, 3);
+    run(1);
+    expectTeleportTo(4, 2);
+    EXPECT_FALSE(draws("ZB_forefinger"));
+}
+
+TEST_F(Teleport, CancelledFingerDropsNothingAndADisarmedExitTeleportsNobody) {
+    stage->beginTouch(0, {spiral.visual()->x, spiral.visual()->y});
+    stage->cancelTouches();
+    EXPECT_TRUE(spiral.isEntered());
+    EXPECT_EQ(spiral.visual()->alpha, 1);
+
+    spiral.setDropPoint(onStage(4, 2));
+    dropAt(-4, 2);
+    spiral.activate(false);
+    spiral.exit();
+    run(2);
+    EXPECT_TRUE(spiral.isExited());
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_THAT(sounds, Not(Contains("Save-1")));
+}
+
+} // namespace
+} // namespace zubble
