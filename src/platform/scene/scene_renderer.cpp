@@ -15,7 +15,8 @@
 namespace zubble {
 namespace {
 
-// The colour's red holds the whole part of the brightness and its green the fraction.
+// The colour's red holds the whole part of the brightness and its green the fraction. The bias towards the larger
+// mipmap keeps small faces readable.
 constexpr GpuProgram PROGRAM{R"(
     attribute vec3 aPosition;
     attribute vec2 aUv;
@@ -39,7 +40,7 @@ constexpr GpuProgram PROGRAM{R"(
     varying vec2 vUv;
     varying float vBrightness;
     void main() {
-        gl_FragColor = vec4(texture2D(uTexture, vUv).rgb * vBrightness, 1.0);
+        gl_FragColor = vec4(texture2D(uTexture, vUv, -0.5).rgb * vBrightness, 1.0);
     })"};
 
 /// World units. Lengths that differ by less count as equal.
