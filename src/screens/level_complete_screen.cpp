@@ -62,10 +62,11 @@ LevelCompleteScreen::LevelCompleteScreen(const ScreenContext& context) : ABaseSc
 
     const Rect bannerGroup = addBanner(*banner);
     addAnimals(bannerSize);
-    addTextsAndButtons();
+    addTitleAndButtons();
     _scoreBoard = root().add<ScoreBoard>(_settings, bannerSize);
     addStars(banner->bounds());
     addStamps(bannerSize, bannerGroup);
+    addVerdict();
 }
 
 VarsPtr LevelCompleteScreen::entryVars(const LevelCompleteVars& result) {
@@ -98,15 +99,12 @@ void LevelCompleteScreen::addAnimals(Point bannerSize) {
     }
 }
 
-void LevelCompleteScreen::addTextsAndButtons() {
+void LevelCompleteScreen::addTitleAndButtons() {
     _title = Layout::text(
         _settings,
         {.width = _settings.w(0.5), .height = _settings.h(0.05), .fontSize = _settings.h(0.04), .autoScale = true},
         {{_settings.w(0.5), _settings.h(0.05)}});
-    _verdict = Layout::text(_settings, {_settings.w(0.8), _settings.h(0.4), _settings.h(0.06)},
-                            {{_settings.w(0.5), _settings.h(0.1)}});
     root().addChild(_title);
-    root().addChild(_verdict);
 
     setBackAction(makeAction({Actions::BACK_TO_MENU}));
     const double width = _settings.w(Layout::BUTTON_WIDTH);
@@ -142,6 +140,15 @@ void LevelCompleteScreen::addStamps(Point bannerSize, const Rect& bannerGroup) {
     _highScoreStamp =
         addStamp(*Layout::pictureOfHeight(_settings, AssetsConst::HIGH_SCORE_STAMP, bannerGroup.height / 2,
                                           {centre + Point{0.58 * bannerGroup.width, 0.13 * bannerGroup.height}}));
+}
+
+void LevelCompleteScreen::addVerdict() {
+    // One line, or it would run into the title on a narrow stage; on top, as the awards reach it on a wide one.
+    _verdict = Layout::text(
+        _settings,
+        {.width = _settings.w(0.8), .height = _settings.h(0.08), .fontSize = _settings.h(0.06), .autoScale = true},
+        {{_settings.w(0.5), _settings.h(0.1)}});
+    root().addChild(_verdict);
 }
 
 LevelCompleteScreen::AnimatedPtr LevelCompleteScreen::addAnimated(const Image& atRest) {

@@ -25,12 +25,13 @@ private:
     void finalizeEnter() override;
     void finalizeExit() override;
 
-    void addTextsAndButtons();
+    void addTitleAndButtons();
     /// Gives the bounds of the banner with its star slots.
     Rect addBanner(const Image& banner);
     void addAnimals(Point bannerSize);
     void addStars(const Rect& banner);
     void addStamps(Point bannerSize, const Rect& bannerGroup);
+    void addVerdict();
     AnimatedPtr addAnimated(const Image& atRest);
     AnimatedPtr addStamp(const Image& atRest);
 

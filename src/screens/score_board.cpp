@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zubble {
@@ -21,6 +22,9 @@ constexpr double COINS_FADE = 0.5;
 /// A share of the stage's height.
 constexpr double COINS_RISE = 0.15;
 
+/// Half the height of a 16:9 stage, which the lines are laid out for, as a share of its width.
+constexpr double DESIGN_MIDDLE = 9.0 / 32;
+
 enum Row { TIME_ROW, INDICATOR_ROW, SCORE_ROW };
 
 } // namespace
@@ -28,7 +32,10 @@ enum Row { TIME_ROW, INDICATOR_ROW, SCORE_ROW };
 ScoreBoard::ScoreBoard(Settings& settings, Point bannerSize) : _settings(settings) {
     const double middle = std::floor(settings.h(0.5));
     const double labelsRight = settings.w(0.5) + 0.16 * bannerSize.x;
-    const double valuesRight = middle + 0.85 * bannerSize.x;
+    const double valuesRight = settings.w(DESIGN_MIDDLE) + 0.85 * bannerSize.x;
+    // On a wider stage the next button reaches up into the banner, so the lines make way to the left.
+    x = std::min(0.0, middle - settings.w(DESIGN_MIDDLE));
+
     const double rowHeight = 0.15 * bannerSize.y;
     const auto addField = [&](Row row, double right, std::string text = {}) {
         const TextFieldPtr field = Layout::text(

@@ -9,7 +9,7 @@ namespace zubble {
 class Settings;
 
 /// The lines on the level-complete banner: the time, the parts of the score one after another with their running
-/// total, and the coins that they earn. Its coordinates are the stage's.
+/// total, and the coins that they earn. It places itself on the stage.
 class ScoreBoard final : public Sprite {
 public:
     ScoreBoard(Settings& settings, Point bannerSize);

@@ -166,7 +166,7 @@ TEST_F(MenusTest, AWinIsRevealedStepByStep) {
     EXPECT_THAT(sounds, ElementsAre("Star", "Star000", "Star001", "Star002"));
     EXPECT_EQ(pictures(AssetsConst::STAR), 3);
     EXPECT_EQ(pictures(AssetsConst::HIGH_SCORE_STAMP), 0);
-    EXPECT_THAT(texts(), ElementsAre("LEVEL: 1", "PERFECT! +TIME BONUS", "TIME:", "18.050", "SCORE:"));
+    EXPECT_THAT(texts(), ElementsAre("LEVEL: 1", "TIME:", "18.050", "SCORE:", "PERFECT! +TIME BONUS"));
 
     run(1.2);
     EXPECT_THAT(sounds, Contains("TopMenu_ABC_SFX").Times(2));
@@ -177,7 +177,7 @@ TEST_F(MenusTest, AWinIsRevealedStepByStep) {
     run(1);
     EXPECT_THAT(texts(), IsSupersetOf({"BLACK SHEEP:", "X2", "28900", "+29 "}));
     run(2);
-    EXPECT_THAT(texts(), ElementsAre("LEVEL: 1", "PERFECT! +TIME BONUS", "TIME:", "18.050", "SCORE:", "28900"));
+    EXPECT_THAT(texts(), ElementsAre("LEVEL: 1", "TIME:", "18.050", "SCORE:", "28900", "PERFECT! +TIME BONUS"));
     EXPECT_EQ(tap({0.71, 0.8}).id, Actions::NEXT_LEVEL);
 }
 
@@ -196,6 +196,31 @@ TEST_F(MenusTest, NothingOfAnAbandonedRevealReachesTheNextResult) {
     EXPECT_THAT(texts(), Contains("0.040"));
     EXPECT_EQ(pictures(AssetsConst::S_DOG_SAD), 1);
     EXPECT_EQ(tap({0.71, 0.8}).id, Actions::RESET_LEVEL);
+}
+
+TEST(LevelCompleteLayout, NoTextRunsIntoAnotherOrOffTheBannerAtAnyShapeOfStage) {
+    for (const Point size : {Point{1280, 720}, Point{2400, 1080}, Point{1024, 768}}) {
+        Menus menus(size);
+        menus.show(*menus.screens.LEVEL_COMPLETE_SCREEN,
+                   LevelCompleteScreen::entryVars(calculateLevelResult(2, 0, 100432, 20000)));
+        menus.run(0.6);
+        const Rect banner = menus.seen<QuadBatch>().back()->globalBounds();
+        std::vector<Rect> taken;
+        for (const TextField* field : menus.seen<TextField>()) {
+            SCOPED_TRACE(field->text + " at " + std::to_string(size.x));
+            Rect ink = field->textBounds();
+            ink.x += field->globalBounds().x;
+            ink.y += field->globalBounds().y;
+            EXPECT_TRUE(ink.y < banner.y || ink.right() < 0.75 * size.x);
+            for (const Rect& other : taken) {
+                // The outlines of neighbouring lines may touch.
+                const Rect shared = ink.intersected(other);
+                EXPECT_TRUE(shared.empty() || shared.height < ink.height / 4);
+            }
+            taken.push_back(ink);
+        }
+        EXPECT_EQ(taken.size(), 8U);
+    }
 }
 
 } // namespace
