@@ -39,12 +39,14 @@ GameScreen::GameScreen(const ScreenContext& context)
 }
 
 void GameScreen::addHintModeInfo() {
+    // The bottle and the fence grow with the width, so on a very wide stage the line keeps below them.
+    const double middle = std::max(_settings.h(0.18), _settings.w(Layout::BUTTON_WIDTH));
     _hintModeInfo = Layout::text(_settings,
                                  {.width = _settings.w(0.9),
                                   .height = _settings.h(0.3),
                                   .fontSize = _settings.h(0.05),
                                   .text = std::string(THIS_IS_HINT_MODE_1)},
-                                 {{_settings.w(0.5), _settings.h(0.18)}});
+                                 {{_settings.w(0.5), middle}});
     _hintModeInfo->alpha = 0;
     _hintModeInfo->visible = false;
     root().addChild(_hintModeInfo);

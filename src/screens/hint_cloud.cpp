@@ -12,7 +12,8 @@ namespace {
 
 // Shares of the cloud's size. The origin is on its left edge, and y is measured from there.
 constexpr double ORIGIN_Y = 0.8;
-constexpr Rect TEXT_BOX{0.11, -0.23, 0.74, 0.28};
+/// It begins just under the tallest picture.
+constexpr Rect TEXT_BOX{0.11, -0.2, 0.74, 0.28};
 constexpr double FONT_SIZE = 0.112;
 constexpr Point PICTURE_CENTRE{0.5, -0.43};
 constexpr Point PICTURE_LIMIT{0.7, 0.45};

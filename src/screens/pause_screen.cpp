@@ -24,6 +24,8 @@ PauseScreen::PauseScreen(const ScreenContext& context, IVisual& soundsButtons)
     setBackAction(makeAction({.id = Actions::RESUME}));
     root().addChild(Layout::dimmer(_settings, Layout::DIM_ALPHA));
 
+    // Flush with the corner, the stage's edge would cut the outline of the last letter.
+    const Point corner = Point(_settings.w(1), _settings.h(1)) - _settings.h(0.01);
     _title = Layout::text(_settings,
                           {.width = _settings.w(0.5),
                            .height = _settings.h(0.05),
@@ -31,7 +33,7 @@ PauseScreen::PauseScreen(const ScreenContext& context, IVisual& soundsButtons)
                            .hAlign = HAlign::Right,
                            .vAlign = VAlign::Bottom,
                            .autoScale = true},
-                          {{_settings.w(1), _settings.h(1)}, HAlign::Right, VAlign::Bottom});
+                          {corner, HAlign::Right, VAlign::Bottom});
     root().addChild(_title);
 
     const double width = _settings.w(Layout::BUTTON_WIDTH);
