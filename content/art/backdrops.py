@@ -30,7 +30,9 @@ class Ridge:
         self._waves = waves
 
     def y(self, x):
-        return self._level - sum(height * math.sin(2 * math.pi * (n * x / WIDTH + phase)) for n, height, phase in self._waves)
+        return self._level - sum(
+            height * math.sin(2 * math.pi * (n * x / WIDTH + phase)) for n, height, phase in self._waves
+        )
 
     def shape(self):
         skyline = [(x, self.y(x)) for x in range(-8, WIDTH + 9, 4)]
@@ -62,11 +64,21 @@ def peak(x, top, spread, light, shadow, snow=None):
     def at(across, down):
         return x + across * spread, top + down * height
 
-    body = rounded([at(-1, 1), at(-0.52, 0.46), at(-0.38, 0.4), at(0, -0.04), at(0.42, 0.44), at(0.56, 0.48), at(1, 1)], 22)
+    body = rounded(
+        [at(-1, 1), at(-0.52, 0.46), at(-0.38, 0.4), at(0, -0.04), at(0.42, 0.44), at(0.56, 0.48), at(1, 1)], 22
+    )
     flank = polygon(at(0, -0.1), at(0.06, 0.2), at(-0.04, 0.36), at(0.16, 0.6), at(0.08, 1), at(1.2, 1), at(1.2, 0))
     cap = ""
     if snow:
-        hem = [at(-0.5, 0.28), at(-0.24, 0.36), at(-0.14, 0.25), at(0, 0.4), at(0.13, 0.26), at(0.26, 0.37), at(0.5, 0.28)]
+        hem = [
+            at(-0.5, 0.28),
+            at(-0.24, 0.36),
+            at(-0.14, 0.25),
+            at(0, 0.4),
+            at(0.13, 0.26),
+            at(0.26, 0.37),
+            at(0.5, 0.28),
+        ]
         cap = fill(rounded([at(0, -0.5), *hem], 7), snow)
     return fill(body, light) + clip(body, cap, fill(flank, shadow, 0.45))
 
@@ -85,7 +97,9 @@ def round_tree(leaves, shadow, trunk):
 
 
 def poplar(leaves, shadow, trunk):
-    return fill(box(-3, -20, 6, 24), trunk) + two_tone("M0,-96C16,-80 28,-14 0,-12C-28,-14 -16,-80 0,-96Z", leaves, shadow)
+    return fill(box(-3, -20, 6, 24), trunk) + two_tone(
+        "M0,-96C16,-80 28,-14 0,-12C-28,-14 -16,-80 0,-96Z", leaves, shadow
+    )
 
 
 def windmill(wall, shadow, roof):
@@ -116,7 +130,9 @@ def meadow():
 
     behind = Ridge(250, (2, 20, 0.55), (3, 12, 0.2))
     hills = Ridge(266, (2, 26, 0.05), (5, 6, 0.4))
-    furrows = "".join(stroke(curve((x, 220), (x + 50, 290), (x + 150, 370)), "#c6e88c", 16, 0.5) for x in range(0, WIDTH, 127))
+    furrows = "".join(
+        stroke(curve((x, 220), (x + 50, 290), (x + 150, 370)), "#c6e88c", 16, 0.5) for x in range(0, WIDTH, 127)
+    )
     grove = round_tree("#8fcf8c", "#7cc08a", "#93b383")
     middle = "".join([
         behind.plant(grove, (330, 0.4), (362, 0.5), (392, 0.36), (850, 0.45), (880, 0.35)),
@@ -149,22 +165,35 @@ def meadow():
 def butte(x, top, half, bottom, light, shadow):
     """A flat-topped rock with banded cliffs and a skirt of scree."""
     knee = top + (bottom - top) * 0.56
-    left = [(x - half * 1.2 - 70, bottom), (x - half * 1.1 - 8, knee), (x - half - 3, top + 24), (x - half + 6, top + 20)]
+    left = [
+        (x - half * 1.2 - 70, bottom),
+        (x - half * 1.1 - 8, knee),
+        (x - half - 3, top + 24),
+        (x - half + 6, top + 20),
+    ]
     right = [(x + half, top), (x + half * 1.1 + 8, knee), (x + half * 1.2 + 70, bottom)]
     body = rounded([*left, (x - half + 9, top), *right], 9)
-    bands = "".join(fill(box(x - 300, top + down, 600, thick), shadow, 0.35) for down, thick in ((16, 5), (36, 11), (62, 5), (84, 9)))
-    flank = polygon((x + half * 0.5, top), (x + half * 0.4, knee), (x + half * 0.8 + 20, bottom), (x + 400, bottom), (x + 400, top))
+    bands = "".join(
+        fill(box(x - 300, top + down, 600, thick), shadow, 0.35)
+        for down, thick in ((16, 5), (36, 11), (62, 5), (84, 9))
+    )
+    flank = polygon(
+        (x + half * 0.5, top), (x + half * 0.4, knee), (x + half * 0.8 + 20, bottom), (x + 400, bottom), (x + 400, top)
+    )
     return fill(body, light) + clip(body, bands, fill(flank, shadow, 0.7))
 
 
 def rock_arch(light, shadow):
-    arch = "M-86,20C-70,-20 -78,-84 -30,-96C10,-104 60,-100 68,-56C72,-24 76,-10 92,20H38C44,-40 26,-70 -4,-68C-40,-66 -42,-20 -36,20Z"
+    arch = "M-86,20C-70,-20 -78,-84 -30,-96C10,-104 60,-100 68,-56C72,-24 76,-10 92,20"
+    arch += "H38C44,-40 26,-70 -4,-68C-40,-66 -42,-20 -36,20Z"
     return two_tone(arch, light, shadow, 8)
 
 
 def palm(leaves, trunk):
     frond = "M0,0C14,-20 42,-16 52,6C36,-4 18,-4 0,0Z"
-    fronds = [group(fill(frond, leaves), turn=side * turn, scale=(side, 1)) for side in (-1, 1) for turn in (-48, -8, 34)]
+    fronds = [
+        group(fill(frond, leaves), turn=side * turn, scale=(side, 1)) for side in (-1, 1) for turn in (-48, -8, 34)
+    ]
     return fill("M-7,6Q-8,-50 10,-92H16Q2,-50 6,6Z", trunk) + group(*fronds, x=13, y=-92)
 
 
@@ -202,7 +231,14 @@ def fir(needles, snow):
     drawing = fill(box(-3, -14, 6, 20), needles)
     for base, half in ((-10, 30), (-34, 23), (-56, 16)):
         tier = rounded([(-half, base), (0, base - 42), (half, base)], 5)
-        drift = blob((-half, base - 10), (-half * 0.3, base - 12), (0, base - 18), (half * 0.4, base - 16), (half, base - 30), (0, base - 60))
+        drift = blob(
+            (-half, base - 10),
+            (-half * 0.3, base - 12),
+            (0, base - 18),
+            (half * 0.4, base - 16),
+            (half, base - 30),
+            (0, base - 60),
+        )
         drawing += fill(tier, needles) + clip(tier, fill(drift, snow))
     return drawing
 
@@ -220,17 +256,24 @@ def glacier():
 
     slopes = Ridge(268, (2, 20, 0.15), (5, 6, 0.8))
     rng = random.Random(3)
-    wood = [(x + rng.uniform(-8, 8), rng.uniform(0.4, 0.68)) for start in (30, 290, 760) for x in range(start, start + 170, 24)]
+    wood = [
+        (x + rng.uniform(-8, 8), rng.uniform(0.4, 0.68))
+        for start in (30, 290, 760)
+        for x in range(start, start + 170, 24)
+    ]
     middle = "".join([
         slopes.plant(fir("#4480c0", "#8cc0e8"), *wood),
         slopes.plant(igloo("#b4dcf6", "#86b8e4", "#f4e6ac"), (600, 0.85)),
         slopes.land("#b0daf6", "#7cb2e2", "#5088ca"),
     ])  # fmt: skip
 
+    tall_fir = fir("#2f66ac", "#86bae6")
     ground = Ridge(332, (2, 14, 0.7), (3, 10, 0.25))
-    glints = "".join(fill(circle(rng.uniform(6, WIDTH - 6), rng.uniform(348, 395), 1.8), "#c4e8fa", 0.7) for _ in range(60))
+    glints = "".join(
+        fill(circle(rng.uniform(6, WIDTH - 6), rng.uniform(348, 395), 1.8), "#c4e8fa", 0.7) for _ in range(60)
+    )
     near = "".join([
-        ground.plant(fir("#2f66ac", "#86bae6"), (230, 1.5), (176, 1.0), (286, 0.85), (720, 1.25), (770, 0.85), (980, 0.9)),
+        ground.plant(tall_fir, (230, 1.5), (176, 1.0), (286, 0.85), (720, 1.25), (770, 0.85), (980, 0.9)),
         ground.land("#a4d2f4", "#669ed8", "#3a6eb8", glints),
     ])  # fmt: skip
     return far, middle, near

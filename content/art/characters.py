@@ -121,7 +121,9 @@ def _dog_mouth(expression):
         tongue = f"M-13,0Q0,-6 13,0C19,{length * 1.25} -19,{length * 1.25} -13,0Z"
         crease = stroke(line((0, 0), (0, length * 0.55)), darker(TONGUE), 3)
         top = 42 + 16 * expression.mouth * (1 - abs(expression.jaw))
-        drawing += group(outlined(tongue, TONGUE, 3), crease, x=10 * expression.jaw, y=top + 2, turn=-26 * expression.jaw)
+        drawing += group(
+            outlined(tongue, TONGUE, 3), crease, x=10 * expression.jaw, y=top + 2, turn=-26 * expression.jaw
+        )
     return drawing + stroke(lip + "M0,22V36", width=5)
 
 

@@ -29,10 +29,11 @@ JPEG_OPTIONS = dict(quality=90, subsampling=0, optimize=True)
 # The game brightens the front of a cube by up to 1.4 and dims its back to 0.7. Faces are stored darker than
 # drawn, by so much that the front comes out a little brighter than the drawing and the back is not murky.
 PLATFORM_EXPOSURE = 0.8
-WALL_EXPOSURES = {1: 0.92, 2: 0.84, 3: 0.98}
+WALL_EXPOSURES = {1: 0.88, 2: 0.92, 3: 1.0}
 
-SKIN_SIZE = (288, 160)
+SKIN_SIZE = (352, 192)
 SKIN_OVERSAMPLING = 3
+FACE_REACH = np.radians(83)  # from the nose; the coarse spheres show no more than this from the front
 BALL_VIEW = 600  # pixels across the flat view that a skin is taken from
 
 
@@ -61,8 +62,11 @@ class Skin:
         longitude = ((np.arange(width) + 0.5) / width - 0.5)[None, :] * 2 * np.pi
         from_pole = ((np.arange(height) + 0.5) / height)[:, None] * np.pi
         right, down = np.broadcast_arrays(np.sin(from_pole) * np.sin(longitude), -np.cos(from_pole))
-        facing = np.cos(longitude)[..., None] > 0
-        skin = np.where(facing, self._sample(self.front, right, down), self._sample(self.back, -right, down))
+        from_nose = np.arccos(np.sin(from_pole) * np.cos(longitude))
+        spread = (np.pi - from_nose) / (np.pi - FACE_REACH) / np.sin(from_nose)
+        front = self._sample(self.front, right, down)
+        back = self._sample(self.back, -right * spread, down * spread)
+        skin = np.where(from_nose[..., None] < FACE_REACH, front, back)
         return Image.fromarray(skin).resize(SKIN_SIZE, Image.LANCZOS)
 
     @staticmethod

@@ -1,7 +1,8 @@
 """The dog and the sheep as balls: each frame is a flat view from the front, and each animal has one from behind.
 
 The builder wraps the two views round a sphere. Everything lies within RADIUS of the origin, and the dark
-ring along that edge is what shows as the ball's outline.
+ring along the edge of the front view is what shows as the ball's outline. The view from behind is a map
+of the rest of the ball, evenly spaced from the tail outwards, since it is mostly seen from the side.
 """
 
 import math
@@ -9,8 +10,9 @@ from dataclasses import replace
 
 import characters
 from characters import BLACK_FLEECE, CALM, CONTENT, RADIUS, WHITE_FLEECE, Expression, blend
+
 from style import (
-    INK, WHITE, YELLOW, blob, box, circle, clip, darker, fill, group, highlight, mirrored, mix, outlined, polar, puff,
+    INK, YELLOW, blob, box, circle, clip, darker, fill, group, highlight, mirrored, mix, outlined, polar, puff,
     shaded, stroke,
 )  # fmt: skip
 
@@ -30,12 +32,14 @@ def _dog(expression):
 def dog_from_behind():
     """From the side, while the view turns, the outline and the red ring here pass for a collar."""
     tail = "M-10,30C-22,0 -8,-30 20,-40C16,-18 22,6 12,30Q0,40 -10,30Z"
+    tip = fill(circle(18, -38, 24), characters.DOG_MUZZLE)
     return "".join([
         fill(_BEHIND, characters.DOG_COLLAR),
-        outlined(circle(0, 0, 93), characters.DOG_FUR, 3),
-        fill(blob((-76, -20), (-56, -58), (-22, -56), (-30, -18), (-54, 4)), characters.DOG_EAR),
-        fill(blob((44, 30), (66, 14), (78, 34), (56, 58)), characters.DOG_EAR),
-        shaded(tail, characters.DOG_FUR, 4, 6, inside=fill(circle(18, -38, 24), characters.DOG_MUZZLE)),
+        *(outlined(circle(*polar(0, 0, 92, turn), 3), YELLOW, 1.2) for turn in range(0, 360, 20)),
+        outlined(circle(0, 0, 81), characters.DOG_FUR, 2.5),
+        fill(blob((-68, -14), (-52, -46), (-24, -46), (-30, -16), (-50, 6)), characters.DOG_EAR),
+        fill(blob((38, 18), (56, 0), (70, 18), (50, 44)), characters.DOG_EAR),
+        group(shaded(tail, characters.DOG_FUR, 4, 6, inside=tip), scale=0.7),
     ])  # fmt: skip
 
 
@@ -59,23 +63,35 @@ _SHEEP_LOOKS = (
 _CHEWING_LOOK = 4
 _CHEWING_FRAMES = 8
 _FLYING_FRAMES = 12
+_WING_BLUE = "#5cc4ff"
 _FLYING_CAPS = {1: "#ee5a48", 2: "#22b8b0", 3: "#f08a2c"}
 
 
+def _lock(fleece, x, y, radius):
+    lock = circle(x, y, radius)
+    return fill(lock, fleece.wool_shadow) + clip(lock, fill(circle(x - 2.5, y - 5, radius), fleece.wool))
+
+
 def _in_fleece(fleece, *drawings):
-    rim = fill(_BEHIND, mix(INK, fleece.wool_shadow, 0.18))
-    return rim + group(characters.sheep_wool(fleece, outline=3), scale=0.92) + "".join(drawings)
+    """The locks are shallow, since the gaps between them add to the outline."""
+    locks = circle(0, 0, 74) + "".join(circle(*polar(0, 0, 73, turn), 20) for turn in range(6, 366, 24))
+    curl = stroke("M-6,2A6,6 0 1 1 3,6", fleece.wool_shadow, 3.5)
+    curls = "".join(group(curl, x=x, y=y, turn=turn) for turn in range(30, 360, 48) for x, y in [polar(0, 0, 74, turn)])
+    wool = shaded(locks, fleece.wool, 0, 10, shadow=fleece.wool_shadow, inside=curls)
+    return fill(_BEHIND, mix(INK, fleece.wool_shadow, 0.12)) + wool + clip(circle(0, 0, 93), *drawings)
 
 
 def _sheep(expression, fleece=WHITE_FLEECE):
-    return _in_fleece(fleece, group(characters.sheep_head(expression, fleece), y=3, scale=0.98))
+    return _in_fleece(fleece, group(characters.sheep_head(expression, fleece), y=4, scale=0.98))
 
 
 def sheep_from_behind(fleece):
-    curl = stroke("M-8,2A8,8 0 1 1 3,8", fleece.wool_shadow, 4)
-    curls = [group(curl, x=x, y=y, turn=turn) for turn in range(0, 360, 40) for x, y in [polar(0, 0, 66, turn)]]
-    tail = shaded(puff(0, 16, 20, 20, 7), fleece.wool, 3.5, 7, shadow=fleece.wool_shadow)
-    return fill(_BEHIND, fleece.wool_shadow) + fill(puff(0, 0, 91, 91, 14), fleece.wool) + "".join(curls) + tail
+    rings = ((88, 18), (68, 20), (48, 30), (28, 45))  # radius, and degrees between locks
+    locks = [
+        _lock(fleece, *polar(0, 0, radius, turn + radius), 16) for radius, step in rings for turn in range(0, 360, step)
+    ]
+    tail = shaded(puff(0, 4, 13, 13, 7), fleece.wool, 2.5, 5, shadow=fleece.wool_shadow)
+    return fill(_BEHIND, fleece.wool_shadow) + "".join(locks) + tail
 
 
 def _blink(expression, fleece=WHITE_FLEECE):
@@ -95,7 +111,9 @@ def white_sheep():
         change = [_sheep(blend(expression, _SHEEP_LOOKS[leads_to[look]], step / 3)) for step in (1, 2)]
         frames.update({(look, frame): drawing for frame, drawing in enumerate(_blink(expression) + change)})
 
-    chewing = [_chewing(frame) for frame in range(_CHEWING_FRAMES)] + [blend(_chewing(0), CALM, step / 3) for step in (1, 2)]
+    chewing = [_chewing(frame) for frame in range(_CHEWING_FRAMES)] + [
+        blend(_chewing(0), CALM, step / 3) for step in (1, 2)
+    ]
     frames.update({(_CHEWING_LOOK, frame): _sheep(expression) for frame, expression in enumerate(chewing)})
     return frames
 
@@ -106,14 +124,25 @@ def black_sheep():
 
 def _flying_sheep(cap_colour, beat):
     wing = "M0,6C2,-16 22,-30 50,-30C54,-22 50,-16 44,-13C50,-6 45,1 37,2C39,10 32,15 25,13C20,22 4,20 0,6Z"
-    feathers = stroke("M44,-13L26,-8M37,2L22,2", darker("#8fd8ff", 0.4), 3)
+    feathers = stroke("M44,-13L26,-8M37,2L22,2", darker(_WING_BLUE, 0.4), 3)
     cap = "M-55,-14C-60,-84 60,-84 55,-14C44,-30 30,-38 0,-38C-30,-38 -44,-30 -55,-14Z"
-    goggle = outlined(circle(18, -56, 14), YELLOW, 3) + outlined(circle(18, -56, 8), "#8fd8ff", 1.5) + highlight(15, -59, 4, 2)
+    goggle = (
+        outlined(circle(18, -56, 14), YELLOW, 3)
+        + outlined(circle(18, -56, 8), _WING_BLUE, 1.5)
+        + highlight(15, -59, 4, 2)
+    )
     head = characters.sheep_head(Expression(mouth=0.35, look_y=-0.4 * beat, ears=-1))
     return _in_fleece(
         WHITE_FLEECE,
-        mirrored(group(shaded(wing, "#8fd8ff", 3.5, 6), feathers, x=38, y=20, turn=12 - 42 * beat, scale=1.02)),
-        group(head, shaded(cap, cap_colour, 4, 6), stroke("M-46,-50Q0,-62 46,-50", width=8), mirrored(goggle), y=2 * beat, scale=0.86),
+        mirrored(group(shaded(wing, _WING_BLUE, 3.5, 6), feathers, x=37, y=18, turn=4 - 46 * beat, scale=(1, 1.2))),
+        group(
+            head,
+            shaded(cap, cap_colour, 4, 6),
+            stroke("M-46,-50Q0,-62 46,-50", width=8),
+            mirrored(goggle),
+            y=2 * beat,
+            scale=0.86,
+        ),
     )
 
 

@@ -47,18 +47,29 @@ def _edged(shape, *drawings):
 
 def _boards():
     joints = "".join(line((-128, y), (128, y)) for y in range(-84, 112, 28))
-    return fill(box(-128, -128, VIEW, VIEW), _BOARDS) + stroke(joints, darker(_BOARDS, 0.26), 3.5) + outlined(box(-128, 94, VIEW, 30), _TRIM, 3)
+    return (
+        fill(box(-128, -128, VIEW, VIEW), _BOARDS)
+        + stroke(joints, darker(_BOARDS, 0.26), 3.5)
+        + outlined(box(-128, 94, VIEW, 30), _TRIM, 3)
+    )
 
 
 def _gable(*fittings):
     roof = _shape(_ROOF)
     eaves_shadow = group(fill(roof, INK, 0.25), y=14)
-    return _edged(_shape(_WALLS), _boards(), eaves_shadow, *fittings) + _edged(roof, fill(roof, RED), group(fill(roof, lighter(RED, 0.3)), y=-19))
+    return _edged(_shape(_WALLS), _boards(), eaves_shadow, *fittings) + _edged(
+        roof, fill(roof, RED), group(fill(roof, lighter(RED, 0.3)), y=-19)
+    )
 
 
 def _porthole(y, radius):
     bars = stroke(line((-radius, y), (radius, y)) + line((0, y - radius), (0, y + radius)), INK, 3.5)
-    return outlined(circle(0, y, radius + 7), _TRIM, 3.5) + outlined(circle(0, y, radius), YELLOW, 3) + highlight(-8, y - 9, 6, 3) + bars
+    return (
+        outlined(circle(0, y, radius + 7), _TRIM, 3.5)
+        + outlined(circle(0, y, radius), YELLOW, 3)
+        + highlight(-8, y - 9, 6, 3)
+        + bars
+    )
 
 
 def _front():
@@ -76,14 +87,18 @@ def _back():
 
 
 def _side():
-    return _edged(_oblong(_WALLS_DEPTH, -0.5, 0.3), _boards(), fill(box(-128, 0, VIEW, 27), INK, 0.25), _porthole(58, 19))
+    return _edged(
+        _oblong(_WALLS_DEPTH, -0.5, 0.3), _boards(), fill(box(-128, 0, VIEW, 27), INK, 0.25), _porthole(58, 19)
+    )
 
 
 def _roof():
     rows = ""
     for row, y in reversed(list(enumerate(range(-122, 0, 28)))):
         for x in range(-126 + 18 * (row % 2), 128, 36):
-            rows += shaded(box(x, y - 20, 36, 46, 15), RED, 1.8, 6, "#7a1f35", inside=highlight(x + 11, y + 9, 6, 3, 0, 0.35))
+            rows += shaded(
+                box(x, y - 20, 36, 46, 15), RED, 1.8, 6, "#7a1f35", inside=highlight(x + 11, y + 9, 6, 3, 0, 0.35)
+            )
     ridge = outlined(box(-128, -128, VIEW, 30), CREAM, 3)
     return _edged(_oblong(_ROOF_DEPTH, 0.01, 0.69), fill(box(-128, -128, VIEW, VIEW), darker(RED, 0.4)), rows, ridge)
 

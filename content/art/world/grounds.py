@@ -61,7 +61,13 @@ def _earth_finds():
         stroke(roots, _EARTH_SHADOW, 5) + _pebble(94, 96, 1) + _daisy(34, 21, WHITE) + _daisy(92, 24, WHITE),
         _pebble(80, 78, 1.8, "#c2a67e") + _pebble(38, 94, 1.1, "#c2a67e") + _pebble(34, 66, 0.6),
         stroke(worm, _EARTH_INK, 14) + stroke(worm, PINK, 9) + fill(circle(85, 74, 2), INK) + _pebble(100, 102, 0.7),
-        group(shaded(carrot, ORANGE, 2.5, 4, _EARTH_INK), stroke("M-8,12H-1M2,22H7", _EARTH_SHADOW, 2), x=48, y=58, turn=-12)
+        group(
+            shaded(carrot, ORANGE, 2.5, 4, _EARTH_INK),
+            stroke("M-8,12H-1M2,22H7", _EARTH_SHADOW, 2),
+            x=48,
+            y=58,
+            turn=-12,
+        )
         + _pebble(92, 86, 1.1)
         + _daisy(86, 22, PINK),
     ]
@@ -80,7 +86,7 @@ def meadow():
 
 # The canyon: carved sandstone under glazed tiles.
 
-_SANDSTONE = "#f2c274"
+_SANDSTONE = "#eab868"
 _CARVING = "#b9743e"
 _GLAZE = "#22c4b4"
 
@@ -102,7 +108,12 @@ def canyon():
     return [
         face(
             bevel(_SANDSTONE, lighter(_SANDSTONE), "#cf8f4e"),
-            group(group(stroke(carving, lighter(_SANDSTONE, 0.5), 6), y=2.5), stroke(carving, _CARVING, 5.5), x=MIDDLE, y=80),
+            group(
+                group(stroke(carving, lighter(_SANDSTONE, 0.5), 6), y=2.5),
+                stroke(carving, _CARVING, 5.5),
+                x=MIDDLE,
+                y=80,
+            ),
             _covering(glaze, _GLAZE, "#128e98", "#8cf4d8", INK),
             studs,
         )
@@ -122,11 +133,17 @@ def _plank(shape, colour=_TIMBER):
 
 def _log_end(x, y, radius):
     rings = stroke(circle(x, y, radius * 0.5) + circle(x, y, 1), "#cf8c52", 2.5)
-    return outlined(circle(x, y, radius), _TIMBER, 2.5, _TIMBER_INK) + fill(circle(x - 1, y - 1, radius - 5), "#f2bc78") + rings
+    return (
+        outlined(circle(x, y, radius), _TIMBER, 2.5, _TIMBER_INK)
+        + fill(circle(x - 1, y - 1, radius - 5), "#f2bc78")
+        + rings
+    )
 
 
 def _timbers():
-    across = "".join(_plank(box(0, y, TILE, 26)) + stroke(f"M{y - 16},{y + 11}h30", darker(_TIMBER), 2.5) for y in (40, 69, 98))
+    across = "".join(
+        _plank(box(0, y, TILE, 26)) + stroke(f"M{y - 16},{y + 11}h30", darker(_TIMBER), 2.5) for y in (40, 69, 98)
+    )
     upright = "".join(_plank(box(x, 0, 28, TILE)) for x in range(4, TILE, 31))
     nails = "".join(fill(circle(x, y, 2.6), _TIMBER_INK) for x in (16, 112) for y in (80, 109))
 
@@ -134,7 +151,9 @@ def _timbers():
         return group(_plank(box(-90, -10, 180, 20), "#e89450"), x=MIDDLE, y=80, turn=turn)
 
     sill = _plank(box(0, 106, TILE, 22), "#e89450")
-    logs = "".join(_log_end(x, y, 20) for x, y in ((2, 62), (43, 62), (85, 62), (126, 62), (23, 101), (64, 101), (105, 101)))
+    logs = "".join(
+        _log_end(x, y, 20) for x, y in ((2, 62), (43, 62), (85, 62), (126, 62), (23, 101), (64, 101), (105, 101))
+    )
     leaf = outlined("M2,0Q8,-14 14,-9Q22,-14 28,-5Q24,4 17,3Q10,9 2,0Z", "#3fae5a", 2, _TIMBER_INK)
     berries = "".join(outlined(circle(x, y, 4.5), RED, 2, _TIMBER_INK) for x, y in ((-5, 2), (5, 2), (0, -6)))
     holly = group(mirrored(leaf), berries, x=MIDDLE, y=82, scale=1.15)
@@ -157,7 +176,9 @@ def glacier():
             outlined(rounded([(x - 6, 34), (x + 6, 34), (x, rng.uniform(58, 70))], 2), "#a8e6ff", 2.5)
             for x in rng.sample(range(18, 112, 15), 2)
         )
-        faces.append(face(timber, icicles, _covering(snow, "#e6f4ff", "#a2c2ee", WHITE, INK), highlight(34, 20, 14, 3, 0, 0.9)))
+        faces.append(
+            face(timber, icicles, _covering(snow, "#d2e6fc", "#94b4e8", WHITE, INK), highlight(34, 20, 14, 3, 0, 0.9))
+        )
     return faces
 
 

@@ -4,6 +4,7 @@ Every ornament keeps within one tile, so no window cuts it in half. Walls are sc
 outline, no bright top edge and little contrast, which leaves those to the platforms.
 """
 
+import itertools
 import math
 import random
 
@@ -38,21 +39,21 @@ def _relief(shape, colour, depth=5):
 
 # The meadow: an old castle, overgrown.
 
-_MORTAR = "#6c7a78"
-_CASTLE_STONES = ("#9aa89c", "#93a39c", "#a2ac9a", "#8d9e98", "#9aa89c", "#a8ab98")
-_CASTLE_INK = "#4f5c62"
-_DRESSED_STONE = "#b8bca8"
-_IVY = ("#5c9c58", "#6cac5c", "#4f8c58")
+_MORTAR = "#948672"
+_CASTLE_STONES = ("#c4b694", "#bcb092", "#cabc94", "#b4ac94", "#c4b694", "#c8b090")
+_CASTLE_INK = "#6a5a5c"
+_DRESSED_STONE = "#dcd0b0"
+_IVY = ("#64ac54", "#7cbc58", "#549c58")
 
 _CASTLE_PLAN = (
-    ". . . . . . . . b . .",
+    ". . . . . . . . . l .",
     ". w . . b . . f . . .",
     ". . . . . . . . . . s",
     ". . . s . . l . . w .",
-    "b . . . . . . . . . .",
+    "s . . . . . . . . . .",
     ". . f . . r . . b . .",
     ". . . . . . . . . . .",
-    ". l . . b . . w . . l",
+    ". l . . f . . w . . b",
     ". . . . . . . . . . .",
     ". . . w . . s . . f .",
     ". r . . . . . . . . .",
@@ -68,12 +69,14 @@ def _masonry(rng):
             width = rng.choice((48, 64, 64, 80, 96))
             top, bottom = row * course + 2, (row + 1) * course - 2
             corners = [(x + 2, top), (x + width - 2, top), (x + width - 2, bottom), (x + 2, bottom)]
-            stone = rounded([(cx + rng.uniform(-2, 2), cy + rng.uniform(-1, 1)) for cx, cy in corners], rng.uniform(8, 14))
+            stone = rounded(
+                [(cx + rng.uniform(-2, 2), cy + rng.uniform(-1, 1)) for cx, cy in corners], rng.uniform(8, 14)
+            )
             colour = rng.choice(_CASTLE_STONES)
             drawing += _relief(stone, colour, 4)
             wear = rng.random()
             if wear < 0.09:
-                drawing += clip(stone, fill(puff(x + rng.uniform(0, width), top, 26, 13, 9), "#80a870"))
+                drawing += clip(stone, fill(puff(x + rng.uniform(0, width), top, 26, 13, 9), "#98bc6c"))
             elif wear < 0.16:
                 drawing += stroke(f"M{x + width / 2},{top + 1}l-5,10l7,6l-3,8", _MORTAR, 2)
             elif wear < 0.32:
@@ -111,10 +114,18 @@ def _castle_window():
 
 
 def _flower_window():
-    shutter = outlined(box(26, -40, 22, 68, 4), "#6c94ac", 2, _CASTLE_INK) + stroke("M31,-26h12M31,-14h12M31,-2h12M31,10h12", "#577a96", 2.5)
+    shutter = outlined(box(26, -40, 22, 68, 4), "#5ca4c0", 2, _CASTLE_INK) + stroke(
+        "M31,-26h12M31,-14h12M31,-2h12M31,10h12", "#4884a8", 2.5
+    )
     blooms = "".join(
         fill(puff(x, y, 5, 5, 5), colour) + fill(circle(x, y, 2.2), "#ecd88c")
-        for x, y, colour in ((-26, 28, "#dc8ca0"), (-9, 22, "#e4dcd4"), (8, 32, "#dc8ca0"), (25, 24, "#e4dcd4"), (-12, 42, "#dc8ca0"))
+        for x, y, colour in (
+            (-26, 28, "#dc8ca0"),
+            (-9, 22, "#e4dcd4"),
+            (8, 32, "#dc8ca0"),
+            (25, 24, "#e4dcd4"),
+            (-12, 42, "#dc8ca0"),
+        )
     )
     return "".join([
         outlined(box(-23, -40, 46, 68, 4), "#56647c", 2.5, _CASTLE_INK),
@@ -130,14 +141,14 @@ def _banner():
     paw = ellipse(0, 3, 10, 8) + "".join(ellipse(x, y, 4, 5) for x, y in ((-14, -8), (-5, -15), (5, -15), (14, -8)))
     return "".join([
         group(fill(cloth, _CASTLE_INK, 0.35), x=4, y=5),
-        shaded(cloth, "#b0687c", 2, 5, "#7c5068", inside=stroke("M-27,-34H27", "#d4bc8c", 4)),
+        shaded(cloth, "#cc6874", 2, 5, "#7c5068", inside=stroke("M-27,-34H27", "#d4bc8c", 4)),
         fill(paw, "#dcc898"),
         stroke("M-35,-47H35", _CASTLE_INK, 5),
     ])  # fmt: skip
 
 
 def _arrow_slit():
-    return outlined(_arch(19, -46, 46), _DRESSED_STONE, 2.5, _MORTAR) + fill(box(-5, -34, 10, 70, 5) + box(-13, -12, 26, 9, 4), _CASTLE_INK)
+    return outlined(_arch(19, -46, 46), _DRESSED_STONE, 2.5, _MORTAR) + fill(_arch(8, -34, 36), _CASTLE_INK)
 
 
 def _lantern():
@@ -152,24 +163,33 @@ def _lantern():
 
 def _rose_window():
     panes = "".join(
-        group(outlined(ellipse(0, -19, 8, 12), colour, 1.5, _CASTLE_INK), turn=60 * i) for i, colour in enumerate(("#8cb4cc", "#c490a8") * 3)
+        group(outlined(ellipse(0, -19, 8, 12), colour, 1.5, _CASTLE_INK), turn=60 * i)
+        for i, colour in enumerate(("#8cb4cc", "#c490a8") * 3)
     )
-    return outlined(circle(0, 0, 46), _DRESSED_STONE, 2.5, _MORTAR) + fill(circle(0, 0, 36), "#5c6c84") + panes + fill(circle(0, 0, 6), "#dcc898")
+    return (
+        outlined(circle(0, 0, 46), _DRESSED_STONE, 2.5, _MORTAR)
+        + fill(circle(0, 0, 36), "#5c6c84")
+        + panes
+        + fill(circle(0, 0, 6), "#dcc898")
+    )
 
 
 def meadow():
     rng = random.Random(1)
-    vines = [(320, 30, 330), (362, 60, 190), (730, 180, 380), (1090, 850, 430), (1130, 900, 240), (70, 740, 170),
-             (690, 880, 460), (1240, 20, 330), (450, 560, 300), (1290, 560, 280), (300, 1010, 370), (930, 420, 300)]  # fmt: skip
-    ornaments = dict(w=_castle_window(), f=_flower_window(), b=_banner(), s=_arrow_slit(), l=_lantern(), r=_rose_window())
+    vines = [(320, 30, 330), (362, 60, 190), (730, 180, 380), (1090, 850, 430), (1130, 900, 240), (70, 740, 170)]
+    vines += [(690, 880, 460), (1240, 20, 330), (450, 560, 300), (1290, 560, 280), (300, 1010, 370), (930, 420, 300)]
+    ornaments = dict(
+        w=_castle_window(), f=_flower_window(), b=_banner(), s=_arrow_slit(), l=_lantern(), r=_rose_window()
+    )
     return _masonry(rng) + "".join(_ivy(rng, *vine) for vine in vines) + _ornaments(_CASTLE_PLAN, ornaments)
 
 
 # The canyon: layered rock, with fossils and the marks of people long gone.
 
-_STRATA = ("#9c5058", "#ac5e58", "#8e4858", "#b4685a", "#a05456", "#94485a", "#a85c5c")
-_ROCK_INK = "#6a3450"
-_FOSSIL = "#d8a488"
+_STRATA = ("#7c4874", "#864e74", "#724470", "#8c5272", "#7e4872", "#6c4272", "#885074")
+_SAND = "#9e5c6c"
+_ROCK_INK = "#50305c"
+_FOSSIL = "#cc9c9c"
 
 _CANYON_PLAN = (
     ". . . . . . g . . . .",
@@ -186,27 +206,54 @@ _CANYON_PLAN = (
 )
 
 
-def _strata(rng):
-    drawing = fill(_WHOLE, _STRATA[0])
-    y, layer = -20, 0
-    while y < SIZE:
-        thickness = rng.choice((24, 34, 48, 62, 76))
-        colour = _STRATA[layer % len(_STRATA)]
-        seam = [(x, y + 14 * math.sin(x / 170 + y / 260) + rng.uniform(-4, 4)) for x in range(-64, SIZE + 128, 64)]
-        bed = curve(*seam) + f"V{y + 140}H-64Z"
-        drawing += group(fill(bed, _ROCK_INK, 0.3), y=-4) + fill(bed, lighter(colour, 0.1)) + group(fill(bed, colour), y=4)
-        for x, top in seam:
-            mark = rng.random()
-            if thickness > 40 and mark < 0.42:
-                fissure = line((x, top), (x - 5, top + thickness * 0.35), (x + 4, top + thickness * 0.55), (x, top + thickness))
-                drawing += group(stroke(fissure, lighter(colour, 0.1), 3), x=3) + stroke(fissure, darker(colour, 0.2), 3)
-            elif mark > 0.72:
-                size = rng.uniform(4, thickness * 0.16 + 3)
-                drawing += _relief(ellipse(x, top + thickness * 0.5, size * 1.5, size), lighter(colour, 0.13), 3)
-            elif mark > 0.55:
-                drawing += stroke(f"M{x},{top + thickness / 2}h16m8,0h3", darker(colour, 0.13), 3)
-        y, layer = y + thickness, layer + 1
+def _seam(level):
+    """The height, at any x, of the boundary between two beds of rock."""
+    return lambda x: level + 18 * math.sin(x / 150 + level / 240) + 6 * math.sin(x / 47 + level)
+
+
+def _boulders(rng, above, below, colour):
+    """A hard bed, which has split into lumps."""
+    drawing = ""
+    top_x = bottom_x = -rng.uniform(20, 90)
+    while min(top_x, bottom_x) < SIZE:
+        next_top = (top_x + bottom_x) / 2 + rng.uniform(70, 150)
+        next_bottom = next_top + rng.uniform(-26, 26)
+        x = (top_x + next_top + bottom_x + next_bottom) / 4
+        upper = [(at, above(at) + 2) for at in (top_x + 2, (top_x + next_top) / 2, next_top - 2)]
+        lower = [(at, below(at) - 2) for at in (next_bottom - 2, (bottom_x + next_bottom) / 2, bottom_x + 2)]
+        lump = rounded(upper + lower, 20)
+        tone = mix(colour, rng.choice(_STRATA), 0.3)
+        y = (above(x) + below(x)) / 2 + rng.uniform(-8, 8)
+        pits = fill(ellipse(x - 14, y, 6, 4) + ellipse(x, y + 8, 3.5, 2.5), darker(tone, 0.16)) * (rng.random() < 0.4)
+        flank = fill(polygon(upper[2], (x + 24, y), lower[1], lower[0]), _ROCK_INK, 0.14)
+        drawing += _relief(lump, tone, 7) + clip(lump, flank, pits)
+        top_x, bottom_x = next_top, next_bottom
     return drawing
+
+
+def _gravel(rng, above, below, colour):
+    """A soft bed, unbroken and full of pebbles."""
+    across = range(-16, SIZE + 32, 16)
+    drawing = _relief(
+        polygon(*[(x, above(x) + 2) for x in across], *[(x, below(x) - 2) for x in reversed(across)]), colour, 3
+    )
+    for x in across:
+        if rng.random() < 0.4:
+            size = rng.uniform(2, 5)
+            y = (above(x) + below(x)) / 2 + rng.uniform(-4, 4)
+            drawing += fill(ellipse(x, y, size * 1.4, size), rng.choice((lighter(colour, 0.16), darker(colour, 0.16))))
+    return drawing
+
+
+def _strata(rng):
+    beds = ((_boulders, 74), (_gravel, 30), (_boulders, 50), (_boulders, 86), (_gravel, 36))  # and their thickness
+    drawing = fill(_WHOLE, darker(_STRATA[2], 0.26))
+    level = -40
+    for (bed, thickness), colour in zip(itertools.cycle(beds), itertools.cycle(_STRATA)):
+        if level > SIZE + 40:
+            return drawing
+        drawing += bed(rng, _seam(level), _seam(level + thickness), _SAND if bed is _gravel else colour)
+        level += thickness
 
 
 def _embedded(shape, width):
@@ -219,32 +266,42 @@ def _ammonite():
         return 40 * 0.5 ** (turn / 360)
 
     spiral = [polar(0, 0, radius(turn), 40 - turn) for turn in range(0, 1000, 20)]
-    ribs = "".join(line(polar(0, 0, radius(turn), 40 - turn), polar(0, 0, radius(turn + 360), 48 - turn)) for turn in range(0, 620, 24))
+    ribs = "".join(
+        line(polar(0, 0, radius(turn), 40 - turn), polar(0, 0, radius(turn + 360), 48 - turn))
+        for turn in range(0, 620, 24)
+    )
     shell = polygon(*spiral[:19])
-    return outlined(shell, _FOSSIL, 2.5, _ROCK_INK) + stroke(ribs, "#b47a70", 2.5) + stroke(curve(*spiral), "#8a4c5c", 3)
+    return (
+        outlined(shell, _FOSSIL, 2.5, _ROCK_INK) + stroke(ribs, "#a87488", 2.5) + stroke(curve(*spiral), "#744470", 3)
+    )
 
 
 def _fish_bones():
     ribs = "".join(f"M{x + 5},{-half}Q{x - 5},0 {x + 5},{half}" for x, half in ((-8, 19), (4, 17), (16, 13), (27, 8)))
-    head = outlined("M-20,-19Q-42,-16 -50,2L-38,4L-45,10Q-34,19 -20,19Z", _FOSSIL, 2, _ROCK_INK) + fill(circle(-31, -5, 4), _ROCK_INK)
+    head = outlined("M-20,-19Q-42,-16 -50,2L-38,4L-45,10Q-34,19 -20,19Z", _FOSSIL, 2, _ROCK_INK) + fill(
+        circle(-31, -5, 4), _ROCK_INK
+    )
     return group(_embedded("M-20,0H38L50,-14M38,0L50,14" + ribs, 4.5), head, turn=-12)
 
 
 def _dwelling():
     doorway = _arch(17, -14, 42)
     return "".join([
-        outlined(_arch(52, -52, 46), "#743c54", 2, _ROCK_INK),
-        shaded(box(-36, -28, 72, 73, 9), "#c48468", 2, 5, _ROCK_INK),
+        outlined(_arch(52, -52, 46), "#5c3464", 2, _ROCK_INK),
+        shaded(box(-36, -28, 72, 73, 9), "#b87878", 2, 5, _ROCK_INK),
         *(fill(circle(x, -20, 3), _ROCK_INK) for x in (-24, -8, 8, 24)),
-        group(fade(doorway, "#5c2c4c", "#5c2c4c", "#d8905c"), x=-8, y=5, scale=0.9),
-        fill(box(16, -2, 11, 14, 3), "#5c2c4c"),
+        group(fade(doorway, "#4c2c54", "#4c2c54", "#d8905c"), x=-8, y=5, scale=0.9),
+        fill(box(16, -2, 11, 14, 3), "#4c2c54"),
     ])  # fmt: skip
 
 
 def _geode():
     hollow = blob((-40, 4), (-28, -26), (6, -34), (38, -16), (38, 18), (4, 32), (-26, 26))
-    gems = "".join(group(_crystal("#a474c0", "#5c3468"), x=x, y=34, turn=turn, scale=size) for x, turn, size in ((-14, -28, 0.6), (16, 26, 0.66), (0, 0, 0.85)))
-    return outlined(hollow, "#5c3058", 5, "#bc7c6c") + clip(hollow, gems)
+    gems = "".join(
+        group(_crystal("#5cacb8", "#3c4470"), x=x, y=34, turn=turn, scale=size)
+        for x, turn, size in ((-14, -28, 0.6), (16, 26, 0.66), (0, 0, 0.85))
+    )
+    return outlined(hollow, "#4c2c58", 5, "#a8708c") + clip(hollow, gems)
 
 
 def _painted_sheep():
@@ -261,7 +318,9 @@ def _painted_sun():
 
 def canyon():
     old_bone = group(shaded(bone(), _FOSSIL, 1.6, 2.5, _ROCK_INK), turn=24, scale=1.6)
-    ornaments = dict(a=_ammonite(), f=_fish_bones(), d=_dwelling(), g=_geode(), p=_painted_sheep(), s=_painted_sun(), b=old_bone)
+    ornaments = dict(
+        a=_ammonite(), f=_fish_bones(), d=_dwelling(), g=_geode(), p=_painted_sheep(), s=_painted_sun(), b=old_bone
+    )
     return _strata(random.Random(2)) + _ornaments(_CANYON_PLAN, ornaments)
 
 
@@ -303,7 +362,9 @@ def _ice_facets(rng):
             facet = rounded([(x + (px - x) * 0.955, y + (py - y) * 0.955) for px, py in points], 9)
             colour = rng.choice(_ICE)
             ridge = (x + rng.uniform(-14, 14), y + rng.uniform(-14, 14))
-            planes = fill(polygon(points[5], points[0], points[1], ridge), _FROST, 0.16) + fill(polygon(*points[2:5], ridge), _ICE_INK, 0.2)
+            planes = fill(polygon(points[5], points[0], points[1], ridge), _FROST, 0.16) + fill(
+                polygon(*points[2:5], ridge), _ICE_INK, 0.2
+            )
             drawing += _relief(facet, colour, 4) + clip(facet, planes)
             mark = rng.random()
             if mark < 0.25:
@@ -316,7 +377,9 @@ def _ice_facets(rng):
 def _crystal(colour, ink):
     """A prism standing on the origin."""
     prism = polygon((-9, 0), (-13, -48), (0, -66), (13, -48), (9, 0))
-    return outlined(prism, colour, 2, ink) + fill(polygon((-9, 0), (-13, -48), (0, -66), (-2, -44), (-1, 0)), lighter(colour, 0.35))
+    return outlined(prism, colour, 2, ink) + fill(
+        polygon((-9, 0), (-13, -48), (0, -66), (-2, -44), (-1, 0)), lighter(colour, 0.35)
+    )
 
 
 def _crystal_cluster():
@@ -338,7 +401,11 @@ def _frozen(*drawings):
 def _fish():
     body = "M-36,0C-24,-26 12,-22 22,-4L40,-18Q34,0 40,18L22,4C12,22 -24,26 -36,0Z"
     stripes = stroke("M-8,-22Q-1,0 -8,22M8,-20Q13,0 8,20", "#f4e4dc", 5)
-    return group(shaded(body, "#e8987c", 2, 5, _ICE_INK, inside=stripes), outlined(circle(-22, -4, 2.5), _ICE_INK, 3, "#f4f0f4"), turn=14)
+    return group(
+        shaded(body, "#e8987c", 2, 5, _ICE_INK, inside=stripes),
+        outlined(circle(-22, -4, 2.5), _ICE_INK, 3, "#f4f0f4"),
+        turn=14,
+    )
 
 
 def _mammoth():
@@ -356,7 +423,8 @@ def _mammoth():
 def _penguin():
     coat = "#444884"
     return "".join([
-        mirrored(group(fill(ellipse(0, 14, 7, 19), coat), x=19, y=-8, turn=-36), fill(ellipse(11, 36, 10, 5), "#e8a874")),
+        mirrored(group(fill(ellipse(0, 14, 7, 19), coat), x=19, y=-8, turn=-36)),
+        mirrored(fill(ellipse(11, 36, 10, 5), "#e8a874")),
         fill(ellipse(0, 0, 24, 37), coat),
         fill(ellipse(0, 11, 17, 23) + circle(-8, -17, 9) + circle(8, -17, 9), "#e8ecf8"),
         mirrored(fill(circle(7, -18, 2.8), coat)),
@@ -381,7 +449,14 @@ def _ice_window():
 
 
 def glacier():
-    ornaments = dict(f=_frozen(_fish()), m=_frozen(_mammoth()), p=_frozen(_penguin()), c=_crystal_cluster(), s=_snowflake(), w=_ice_window())
+    ornaments = dict(
+        f=_frozen(_fish()),
+        m=_frozen(_mammoth()),
+        p=_frozen(_penguin()),
+        c=_crystal_cluster(),
+        s=_snowflake(),
+        w=_ice_window(),
+    )
     return _ice_facets(random.Random(3)) + _ornaments(_GLACIER_PLAN, ornaments)
 
 
