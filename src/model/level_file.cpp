@@ -1,12 +1,12 @@
 #include "model/level_file.h"
 
+#include "model/json_records.h"
 #include "model/level_components.h"
 #include "model/packer.h"
 #include "platform/core/failure.h"
 #include "platform/storage/files.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -20,7 +20,17 @@ namespace {
 
 using Json = nlohmann::json;
 using Component = std::variant<TypeC, PosC, CubeC, MovingC, LifeC, DirC, TimerC, HelperC>;
-using ComponentsById = std::unordered_map<std::int64_t, Component>;
+
+struct EntityRecord {
+    std::string name;
+    std::vector<std::int64_t> componentIds;
+};
+
+/// A level file's two lists, which may come in either order.
+struct LevelRecords {
+    std::unordered_map<std::int64_t, Component> components;
+    std::vector<EntityRecord> entities;
+};
 
 /// Far beyond any level, and small enough for everything that the game computes from a field.
 constexpr double MAX_MAGNITUDE = 100'000;
@@ -195,17 +205,37 @@ Component decodeComponent(const Json& record) {
     throw BadLevel("unknown component class \"{}\"", className);
 }
 
-ComponentsById decodeComponents(const Json& records) {
-    ComponentsById components;
-    for (const Json& record : records) {
-        const auto id = member(record, "id", &Json::is_number_integer).get<std::int64_t>();
-        try {
-            components.insert_or_assign(id, decodeComponent(record));
-        } catch (const BadLevel& fault) {
-            throw BadLevel("component {}: {}", id, fault.what());
+void addComponentRecord(LevelRecords& level, const Json& record) {
+    const auto id = member(record, "id", &Json::is_number_integer).get<std::int64_t>();
+    try {
+        level.components.insert_or_assign(id, decodeComponent(record));
+    } catch (const BadLevel& fault) {
+        throw BadLevel("component {}: {}", id, fault.what());
+    }
+}
+
+void addEntityRecord(LevelRecords& level, const Json& record) {
+    EntityRecord& entity = level.entities.emplace_back(EntityRecord{textMember(record, "name")});
+    for (const Json& id : member(record, "components", &Json::is_array)) {
+        if (id.is_number_integer()) {
+            entity.componentIds.push_back(id.get<std::int64_t>());
         }
     }
-    return components;
+}
+
+LevelRecords parseLevel(std::string_view text) {
+    LevelRecords level;
+    const Json outline = parseRecords(text, [&level](const std::string& list, const Json& record) {
+        if (list == "components") {
+            addComponentRecord(level, record);
+        } else if (list == "entities") {
+            addEntityRecord(level, record);
+        }
+    });
+    for (const char* requiredList : {"components", "entities"}) {
+        member(outline, requiredList, &Json::is_array);
+    }
+    return level;
 }
 
 template <typename Required>
@@ -240,11 +270,10 @@ void requireComponentsOfKind(const Entity& entity, const TypeC& kind) {
     }
 }
 
-EntityPtr decodeEntity(const Json& record, const ComponentsById& components) {
-    auto entity = std::make_shared<Entity>(textMember(record, "name"));
-    for (const Json& id : member(record, "components", &Json::is_array)) {
-        const auto found = id.is_number_integer() ? components.find(id.get<std::int64_t>()) : components.end();
-        if (found != components.end()) {
+EntityPtr makeEntity(const EntityRecord& record, const LevelRecords& level) {
+    auto entity = std::make_shared<Entity>(record.name);
+    for (const std::int64_t id : record.componentIds) {
+        if (const auto found = level.components.find(id); found != level.components.end()) {
             std::visit([&]<typename Kind>(const Kind& component) { entity->add(std::make_shared<Kind>(component)); },
                        found->second);
         }
@@ -257,14 +286,12 @@ EntityPtr decodeEntity(const Json& record, const ComponentsById& components) {
     return entity;
 }
 
-std::vector<EntityPtr> decodeLevel(const Json& level) {
-    const ComponentsById components = decodeComponents(member(level, "components", &Json::is_array));
-
+std::vector<EntityPtr> makeEntities(const LevelRecords& level) {
     std::vector<EntityPtr> entities;
     std::unordered_set<std::string_view> names;
     bool hasPlayer = false;
-    for (const Json& record : member(level, "entities", &Json::is_array)) {
-        const Entity& entity = *entities.emplace_back(decodeEntity(record, components));
+    for (const EntityRecord& record : level.entities) {
+        const Entity& entity = *entities.emplace_back(makeEntity(record, level));
         if (!names.insert(entity.name()).second) {
             throw BadLevel("two entities are named \"{}\"", entity.name());
         }
@@ -285,8 +312,8 @@ std::string_view shortened(std::string_view cause) {
 
 std::vector<EntityPtr> readLevelFile(const std::filesystem::path& file) {
     try {
-        return decodeLevel(Json::parse(Packer::unpack(readFile(file))));
-    } catch (const Json::exception& fault) {
+        return makeEntities(parseLevel(Packer::unpack(readFile(file))));
+    } catch (const std::invalid_argument& fault) {
         throw FileError(file, fmt::format("not valid JSON: {}", shortened(fault.what())));
     } catch (const BadLevel& fault) {
         throw FileError(file, shortened(fault.what()));

@@ -82,7 +82,9 @@ TEST(EntityId, WritesEachCoordinateInItsShortestForm) {
 }
 
 TEST_F(LevelFileTest, LoadsPackedAndPlainTextWithDefaultsAndStrayEntries) {
-    for (const std::string& text : {Packer::pack(LEVEL.dump()), LEVEL.dump(2)}) {
+    const std::string reordered = "{\"entities\":" + LEVEL["entities"].dump() +
+                                  ", \"notes\": [1, {}], \"components\":" + LEVEL["components"].dump() + "}";
+    for (const std::string& text : {Packer::pack(LEVEL.dump()), LEVEL.dump(2), reordered}) {
         EXPECT_EQ(load(text), "");
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(levels.levelResetCounter(), -1);
