@@ -21,15 +21,15 @@ bool reaches(Stage& stage, Point position, const Sprite& layer) {
 
 } // namespace
 
-void TouchStandIns::steer(Side side, bool held) {
+void TouchStandIns::steer(ScreenSide side, bool held) {
     _steering[static_cast<int>(side)].held = held;
     update();
 }
 
-void TouchStandIns::swipe(Side towards) {
+void TouchStandIns::swipe(ScreenSide towards) {
     Stage& stage = _application.stage();
     if (const auto start = gestureSpot(0)) {
-        const Point end = *start + Point((towards == Side::Left ? -1 : 1) * GESTURE_LENGTH * stage.size.x, 0);
+        const Point end = *start + Point((towards == ScreenSide::Left ? -1 : 1) * GESTURE_LENGTH * stage.size.x, 0);
         stage.beginTouch(GESTURE_FINGER, *start);
         stage.moveTouch(GESTURE_FINGER, end);
         stage.endTouch(GESTURE_FINGER, end);
@@ -50,7 +50,7 @@ void TouchStandIns::pinch(double scale) {
 }
 
 void TouchStandIns::update() {
-    for (const Side side : {Side::Left, Side::Right}) {
+    for (const ScreenSide side : {ScreenSide::Left, ScreenSide::Right}) {
         const int id = STEERING_FINGERS[static_cast<int>(side)];
         SteeringKey& key = _steering[static_cast<int>(side)];
         const auto spot = key.held ? buttonSpot(side) : std::nullopt;
@@ -65,12 +65,13 @@ void TouchStandIns::update() {
     }
 }
 
-std::optional<Point> TouchStandIns::buttonSpot(Side side) const {
+std::optional<Point> TouchStandIns::buttonSpot(ScreenSide side) const {
     const auto controls = _application.steeringControls();
     if (!controls) {
         return std::nullopt;
     }
-    const Point spot = (side == Side::Left ? controls->leftButton : controls->rightButton).globalBounds().center();
+    const Point spot =
+        (side == ScreenSide::Left ? controls->leftButton : controls->rightButton).globalBounds().center();
     return reaches(_application.stage(), spot, controls->layer) ? std::optional(spot) : std::nullopt;
 }
 

@@ -7,7 +7,7 @@
 
 namespace zubble {
 
-enum class Side { Left, Right };
+enum class ScreenSide { Left, Right };
 
 /// Puts fingers on the steering controls for a player who has keys and a wheel. The fingers go through the stage
 /// like real ones, under negative ids, and only ever land on the steering layer.
@@ -16,9 +16,9 @@ public:
     explicit TouchStandIns(Application& application) : _application(application) {}
 
     /// While a side is held, a finger rests on its button whenever the button can be reached.
-    void steer(Side side, bool held);
+    void steer(ScreenSide side, bool held);
     /// A whole swipe, named by the finger's way.
-    void swipe(Side towards);
+    void swipe(ScreenSide towards);
     /// A whole pinch that multiplies the fingers' distance by `scale`.
     void pinch(double scale);
 
@@ -34,7 +34,7 @@ private:
         std::optional<Point> finger;
     };
 
-    std::optional<Point> buttonSpot(Side side) const;
+    std::optional<Point> buttonSpot(ScreenSide side) const;
     /// A place where the gestures of the layer hear a finger, and at `reach` pixels to the right of it too.
     std::optional<Point> gestureSpot(double reach) const;
 

@@ -72,9 +72,9 @@ void WindowEvents::handleKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     const bool pressed = event.type == SDL_KEYDOWN;
     if (key == SDLK_LEFT || key == SDLK_RIGHT) {
-        _host.standIns().steer(key == SDLK_LEFT ? Side::Left : Side::Right, pressed);
+        _host.standIns().steer(key == SDLK_LEFT ? ScreenSide::Left : ScreenSide::Right, pressed);
     } else if (pressed && (key == SDLK_a || key == SDLK_d)) {
-        _host.standIns().swipe(key == SDLK_a ? Side::Left : Side::Right);
+        _host.standIns().swipe(key == SDLK_a ? ScreenSide::Left : ScreenSide::Right);
     } else if (pressed && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
         _host.pressBackKey();
     }

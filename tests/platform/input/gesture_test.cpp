@@ -84,12 +84,12 @@ TEST_F(GestureTest, APinchReportsEachChangeAndLeavesNoSwipeBehind) {
 }
 
 TEST_F(GestureTest, KeysAndTheWheelStandInForFingers) {
-    host.standIns().steer(Side::Left, true);
-    host.standIns().swipe(Side::Left);
+    host.standIns().steer(ScreenSide::Left, true);
+    host.standIns().swipe(ScreenSide::Left);
     app.interface->add<Quad>(200, 100)->setPosition(100, 50);
-    host.standIns().swipe(Side::Right);
+    host.standIns().swipe(ScreenSide::Right);
     host.standIns().pinch(0.9);
-    host.standIns().steer(Side::Left, false);
+    host.standIns().steer(ScreenSide::Left, false);
 
     EXPECT_THAT(swipes, ElementsAre(Lt(0), Gt(0)));
     EXPECT_THAT(pinches, ElementsAre(DoubleEq(0.9)));
@@ -99,8 +99,8 @@ TEST_F(GestureTest, KeysAndTheWheelStandInForFingers) {
 TEST_F(GestureTest, StandInsNeverTouchAMenuAndAHeldKeyWaitsForItsButton) {
     const auto menu = app.interface->add<Quad>(400, 200);
     menu->touched.add(scope, [](const Touch&) { ADD_FAILURE() << "the menu was touched"; });
-    host.standIns().steer(Side::Left, true);
-    host.standIns().swipe(Side::Left);
+    host.standIns().steer(ScreenSide::Left, true);
+    host.standIns().swipe(ScreenSide::Left);
     host.standIns().pinch(2);
     headless.frame();
     EXPECT_THAT(leftPhases, IsEmpty());
@@ -113,7 +113,7 @@ TEST_F(GestureTest, StandInsNeverTouchAMenuAndAHeldKeyWaitsForItsButton) {
 }
 
 TEST_F(GestureTest, DeactivationLetsGoOfHeldKeys) {
-    host.standIns().steer(Side::Left, true);
+    host.standIns().steer(ScreenSide::Left, true);
     host.setActive(false);
     host.setActive(false);
     host.setActive(true);

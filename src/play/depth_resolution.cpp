@@ -1,0 +1,257 @@
+#include "play/depth_resolution.h"
+
+#include "model/game_main_model.h"
+#include "platform/physics/space.h"
+#include "platform/scene/mesh.h"
+#include "platform/scene/scene.h"
+#include "play/play_world.h"
+#include "world/jorvel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zubble {
+
+namespace {
+
+/// A little under the dog's radius, so that the platform on which it rests does not count.
+constexpr double QUERY_RADIUS = Settings::playerRadius - 1;
+/// World units from the dog's centre to the rays that look for objects before and behind it.
+constexpr double BETWEEN_RAY_OFFSET = Settings::playerRadiusUnit - 0.01;
+/// Physics units from the dog's centre to the start of a column's ray.
+constexpr double COLUMN_RAY_OFFSET = 14;
+/// The dog is clear of a cube when their centres are this many physics units apart on one axis.
+constexpr double CLEARANCE = Settings::playerRadius + Settings::unitWidthScaled / 2;
+
+const TypeC& typeOf(const Body& body) {
+    return *Jorvel::getTypeComponentFromBody(body);
+}
+
+double depthOf(const Body& body, const ViewModel& view) {
+    return view.getValueByDepthAxis(*Jorvel::getPositionComponentFromBody(body));
+}
+
+/// A platform that stays where it is.
+bool isBox(const Body& body) {
+    return typeOf(body).type == ObjectType::Platform && typeOf(body).subType != SubType::PlatformMoving;
+}
+
+/// The lowest and the highest of the bodies, of which there must be one.
+auto verticalEnds(const std::vector<BodyPtr>& bodies) {
+    const auto height = [](const BodyPtr& body) { return body->position().y; };
+    return std::pair((*std::ranges::min_element(bodies, {}, height))->position(),
+                     (*std::ranges::max_element(bodies, {}, height))->position());
+}
+
+} // namespace
+
+DepthResolution::MakeDecisionPlayerIsIntersectingObjectCommand(PlayWorld& world)
+    : _world(world), _game(*world.settings.gameModel) {}
+
+void DepthResolution::execute() {
+    clearData();
+    _physicsView = &_world.viewManager.currentViewModel();
+    checkPlayerIntersectionWithWorldObjects();
+
+    if (isPlayerBehindSomething()) {
+        _game.isPlayerBetweenObjects =
+            checkIfPlayerIsBetween(-BETWEEN_RAY_OFFSET) || checkIfPlayerIsBetween(BETWEEN_RAY_OFFSET);
+        if (!_game.isPlayerBetweenObjects || _game.isPlayerBehindWall) {
+            _physicsView = _physicsView->opposite;
+            _world.projection.updatePhysicsWorldObjectsCommand(*_physicsView);
+            checkPlayerIntersectionWithWorldObjects();
+        }
+    }
+    if (!_game.isPlayerBehindWall || _game.isPlayerBehindBox) {
+        passOverlappedPlatforms();
+    }
+
+    if (!_excluded.empty()) {
+        _world.settings.runtime.ticks.add(_game.playerOnBoxTicker, this, &DepthResolution::playerIntersectingBoxTicker);
+    }
+    // With no box to leave, only this ticker can bring a dog that is behind something back to the current view.
+    if (_game.isPlayerBehindWall || (_game.isPlayerBehindBox && _excluded.empty())) {
+        watchBehindWall();
+    }
+}
+
+void DepthResolution::cleanUp() {
+    _game.playerBehindWallTicker.reset();
+    _game.playerOnBoxTicker.reset();
+    _game.isPlayerBehindWall = false;
+    _game.isPlayerBehindBox = false;
+    _excluded.clear();
+}
+
+std::vector<BodyPtr> DepthResolution::cubesIntersectingPlayer() const {
+    std::vector<BodyPtr> cubes = getBodiesIntersectingWithPlayer();
+    std::erase_if(cubes, [](const BodyPtr& body) {
+        return typeOf(*body).type == ObjectType::Player || typeOf(*body).type == ObjectType::Special;
+    });
+    const ViewModel& view = _world.viewManager.currentViewModel();
+    std::ranges::stable_sort(
+        cubes, [&](const BodyPtr& a, const BodyPtr& b) { return view.isNearer(depthOf(*a, view), depthOf(*b, view)); });
+    return cubes;
+}
+
+void DepthResolution::setPlayerDepthPositionCommand(const ViewModel& view) const {
+    const Entity* closest = _world.engine.getEntityByName(view.closestWallId);
+    if (!closest) {
+        return;
+    }
+    // The margin is a cube wider towards +x and +z than the other way.
+    const double margin = view.depthFactor > 0 ? 1.5 : 0.5;
+    const int halfEdge = getScale(closest->get<TypeC>()->subType) / 2;
+    const double limit = view.getValueByDepthAxis(*closest->get<PosC>()) + view.depthFactor * (halfEdge + margin);
+    if (view.isNearer(limit, _world.player.depth() - view.depthFactor * Settings::playerRadiusUnit)) {
+        _world.player.setDepth(limit + view.depthFactor);
+    }
+}
+
+std::vector<BodyPtr> DepthResolution::getBodiesIntersectingWithPlayer() const {
+    return _world.settings.space->bodiesInCircle(_world.player.body().position(), QUERY_RADIUS);
+}
+
+void DepthResolution::clearData() {
+    _game.isPlayerIntersectingBox = false;
+    _game.isPlayerBehindBox = false;
+    _game.isPlayerBetweenObjects = false;
+    _game.isPlayerBehindWall = false;
+    _game.newPositionSetWhenInterecting = false;
+    _excluded.clear();
+}
+
+void DepthResolution::checkPlayerIntersectionWithWorldObjects() {
+    for (const BodyPtr& cube : cubesIntersectingPlayer()) {
+        const bool behind = checkIfPlayerIsBehindWorldObjectByCurrentView(*cube);
+        if (isBox(*cube)) {
+            (behind ? _game.isPlayerBehindBox : _game.isPlayerIntersectingBox) = true;
+        } else if (behind && typeOf(*cube).type == ObjectType::Wall) {
+            _game.isPlayerBehindWall = true;
+        }
+    }
+}
+
+bool DepthResolution::checkIfPlayerIsBehindWorldObjectByCurrentView(const Body& cube) const {
+    const ViewModel& view = _world.viewManager.currentViewModel();
+    double depth = depthOf(cube, view);
+    if (typeOf(cube).type == ObjectType::Wall) {
+        const auto& display = *Jorvel::getComponentFromBody<GameCubeDisplayC>(cube);
+        depth = view.getValueByDepthAxis(display.getPositionOfFace(view.id, Side::Front));
+    }
+    return isPlayerBehindSomething() || view.isNearer(depth, _world.player.depth());
+}
+
+bool DepthResolution::checkIfPlayerIsBetween(double heightOffset) const {
+    const ViewModel& view = _world.viewManager.currentViewModel();
+    const glm::dvec3 origin = _world.player.worldPosition(view) + heightOffset * Y_AXIS;
+    const glm::dvec3 towardsCamera = view.toWorld({0, 0}, view.depthFactor);
+    const auto meetsObject = [&](const glm::dvec3& direction) {
+        return std::ranges::any_of(_world.settings.scene->castRay(origin, direction),
+                                   [](const Mesh* mesh) { return mesh->geometry->kind != Geometry::Kind::Sphere; });
+    };
+    return meetsObject(-towardsCamera) && meetsObject(towardsCamera);
+}
+
+bool DepthResolution::isPlayerBehindSomething() const {
+    return _game.isPlayerBehindBox || _game.isPlayerBehindWall;
+}
+
+void DepthResolution::passOverlappedPlatforms() {
+    for (const BodyPtr& body : getBodiesIntersectingWithPlayer()) {
+        if (typeOf(*body).type == ObjectType::Platform && !_game.isPlayerBetweenObjects) {
+            pushInFrontOf(*body);
+        }
+        if (isBox(*body)) {
+            temporarilyExcludeBodyFromWorld(body);
+        }
+    }
+    if (_excluded.empty()) {
+        return;
+    }
+    const auto [lowest, highest] = verticalEnds(_excluded);
+    excludeColumn(-1, lowest.y);
+    if (_world.player.body().velocity().y > 0) {
+        excludeColumn(1, highest.y);
+    }
+}
+
+void DepthResolution::pushInFrontOf(const Body& platform) {
+    const double target =
+        depthOf(platform, *_physicsView) + _physicsView->depthFactor * Settings::radiusPlusHalfWidthInUnit;
+    if (_physicsView->isNearer(target, _world.player.depth())) {
+        _world.player.setDepth(target);
+        _world.viewManager.setCurrentSideAsFutureDepthInUnit(target);
+        _game.newPositionSetWhenInterecting = true;
+    }
+}
+
+void DepthResolution::temporarilyExcludeBodyFromWorld(const BodyPtr& body) {
+    body->setSpace(nullptr);
+    _excluded.push_back(body);
+}
+
+void DepthResolution::excludeColumn(int direction, double limit) {
+    const glm::dvec2 way(0, direction);
+    const glm::dvec2 origin = _world.player.body().position() + way * COLUMN_RAY_OFFSET;
+    for (const RayHit& hit : _world.settings.space->rayMultiCast(origin, origin + way)) {
+        if (typeOf(*hit.body).type != ObjectType::Platform) {
+            continue;
+        }
+        const double y = hit.body->position().y;
+        const double face = depthOf(*hit.body, *_physicsView) + _physicsView->depthFactor * Settings::halfBaseUnit;
+        if ((y - limit) * direction > Settings::unitHeightScaled ||
+            !_physicsView->isNearer(_world.player.depth(), face)) {
+            return;
+        }
+        limit = y;
+        temporarilyExcludeBodyFromWorld(hit.body);
+    }
+}
+
+void DepthResolution::playerIntersectingBoxTicker(double /*seconds*/) {
+    const glm::dvec2 dog = _world.player.body().position();
+    const auto [lowest, highest] = verticalEnds(_excluded);
+    if (std::abs(dog.x - highest.x) <= CLEARANCE && dog.y <= highest.y + CLEARANCE && dog.y >= lowest.y - CLEARANCE) {
+        return;
+    }
+
+    for (const BodyPtr& body : std::exchange(_excluded, {})) {
+        body->setSpace(_world.settings.space);
+    }
+    _game.playerOnBoxTicker.reset();
+    if (!isPlayerBehindSomething()) {
+        return;
+    }
+
+    const ViewModel& currentView = _world.viewManager.currentViewModel();
+    clearData();
+    _world.projection.updatePhysicsWorldObjectsCommand(currentView);
+    checkPlayerIntersectionWithWorldObjects();
+    if (isPlayerBehindSomething()) {
+        switchTo(*_physicsView);
+        watchBehindWall();
+    } else {
+        setPlayerDepthPositionCommand(currentView);
+    }
+}
+
+void DepthResolution::playerBehindWallTickerHandler(double /*seconds*/) {
+    const bool aloneThere = getBodiesIntersectingWithPlayer().size() == 1;
+    if (aloneThere) {
+        cleanUp();
+        switchTo(_world.viewManager.currentViewModel());
+    }
+}
+
+void DepthResolution::watchBehindWall() {
+    _world.settings.runtime.ticks.add(_game.playerBehindWallTicker, this,
+                                      &DepthResolution::playerBehindWallTickerHandler);
+}
+
+void DepthResolution::switchTo(const ViewModel& view) {
+    _world.projection.updatePhysicsWorldObjectsCommand(view);
+    setPlayerDepthPositionCommand(view);
+}
+
+} // namespace zubble

@@ -1,0 +1,59 @@
+#include "play/player_collision_system.h"
+
+#include "model/game_main_model.h"
+#include "play/motion_rules.h"
+#include "play/player.h"
+#include "play/player_anim_system.h"
+#include "services/analytics_consts.h"
+#include "services/sound_consts.h"
+
+namespace zubble {
+
+namespace {
+
+/// World units below the level's lowest object.
+constexpr double WARNING_DEPTH = 1;
+constexpr double RESET_DEPTH = 10;
+constexpr double WARNING_VOLUME = 0.5;
+
+} // namespace
+
+void PLayerCollisionSystem::update(double seconds) {
+    const GameMainModel& game = *_settings.gameModel;
+    const double fallen = game.lowestY - _player.physics->y() * Settings::scaleFactorToUnit;
+    if (!_warningGiven && fallen > WARNING_DEPTH) {
+        warnOfFall();
+    }
+    if (!_resetSent && fallen > RESET_DEPTH) {
+        _resetSent = true;
+        resetSignal.dispatch(AnalyticsConsts::RESET_REASON_FALL_DOWN);
+    } else if (!game.isPlayerMoving) {
+        damp(seconds);
+    }
+}
+
+void PLayerCollisionSystem::reset() {
+    _warningGiven = false;
+    _resetSent = false;
+}
+
+void PLayerCollisionSystem::setHighJump() const {
+    _player.setVerticalSpeed(MotionRules::SPRING_CAP);
+}
+
+void PLayerCollisionSystem::warnOfFall() {
+    _warningGiven = true;
+    _settings.gameModel->isControlEnabled = false;
+    _settings.playerAnimSystem->request(PlayerFace::ANGRY);
+    const int variant = _settings.runtime.random.below(SoundConsts::DOG_FALLING_DOWN_NUM);
+    _settings.requestSound(SoundConsts::variant(SoundConsts::DOG_FALLING_DOWN, variant), WARNING_VOLUME);
+}
+
+void PLayerCollisionSystem::damp(double seconds) const {
+    Body& body = _player.body();
+    body.setVelocity({MotionRules::damped(body.velocity().x, MotionRules::IDLE_DAMPING * seconds),
+                      std::min(body.velocity().y, MotionRules::SPRING_CAP)});
+    body.angularVelocity = MotionRules::damped(body.angularVelocity, _settings.controlMovingAngularStep * seconds);
+}
+
+} // namespace zubble
