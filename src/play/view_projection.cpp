@@ -8,6 +8,7 @@
 #include "world/nodes.h"
 
 #include <cmath>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace zubble {
@@ -189,7 +190,9 @@ private:
     const std::vector<Piece>& _pieces;
     ViewModel& _view;
     double& _lowestY;
-    std::unordered_map<CellKey, Cell, CellKey::Hash> _cells;
+    /// Keeps the cells together in memory; scattered over the heap, those of a large level miss the cache.
+    std::pmr::monotonic_buffer_resource _arena;
+    std::pmr::unordered_map<CellKey, Cell, CellKey::Hash> _cells{&_arena};
 };
 
 void setSolid(Body& platform, bool solid) {
