@@ -1,6 +1,7 @@
 #include "playtest/game_driver.h"
 
 #include "app/main.h"
+#include "platform/display/quad.h"
 #include "screens/popup.h"
 
 #include <fmt/core.h>
@@ -14,6 +15,24 @@ namespace {
 constexpr int TAPPING_FINGER = 1'000'000;
 constexpr int STEERING_THUMB = 1'000'001;
 constexpr double LEVEL_START_SECONDS = 30;
+
+void forEachDescendant(const DisplayObject& object, const std::function<void(const DisplayObject&)>& visit) {
+    visit(object);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object); sprite && sprite->visible) {
+        for (const DisplayObjectPtr& child : sprite->children()) {
+            forEachDescendant(*child, visit);
+        }
+    }
+}
+
+bool shows(const DisplayObject& object, const SubTexturePtr& picture) {
+    bool found = false;
+    forEachDescendant(object, [&](const DisplayObject& part) {
+        const auto* image = dynamic_cast<const Image*>(&part);
+        found = found || (image && image->visible && image->texture() == picture);
+    });
+    return found;
+}
 
 } // namespace
 
@@ -76,6 +95,35 @@ Point GameDriver::placeOf(const DisplayObject& object) {
     return object.globalBounds().center() / host().stage().size;
 }
 
+std::vector<Point> GameDriver::buttons(std::string_view picture) {
+    Stage& stage = host().stage();
+    const SubTexturePtr wanted = game().gameAssetManager.getTexture(picture);
+    std::vector<Point> places;
+    forEachDescendant(stage, [&](const DisplayObject& object) {
+        if (!object.useHandCursor || (!picture.empty() && !shows(object, wanted))) {
+            return;
+        }
+        const Point middle = object.globalBounds().center();
+        const DisplayObjectPtr reached = stage.hitTest(middle);
+        const DisplayObject* hit = Rect{0, 0, stage.size.x, stage.size.y}.contains(middle) ? reached.get() : nullptr;
+        while (hit && hit != &object) {
+            hit = hit->parent();
+        }
+        if (hit) {
+            places.push_back(middle / stage.size);
+        }
+    });
+    return places;
+}
+
+void GameDriver::tapButton(std::string_view picture, std::size_t index) {
+    const std::vector<Point> places = buttons(picture);
+    if (index >= places.size()) {
+        throw PlaytestError(fmt::format("no button \"{}\" can be reached on {}", picture, screen()));
+    }
+    tap(places[index]);
+}
+
 void GameDriver::hold(ScreenSide side) {
     if (_held == side) {
         return;
@@ -92,7 +140,7 @@ void GameDriver::release() {
     }
 }
 
-void GameDriver::play(int worldId, int levelId, bool bonus) {
+SingleLevelData& GameDriver::unlock(int worldId, int levelId, bool bonus) {
     SingleLevelData* level = game().levelModel.levelsDataCollection.findLevel(worldId, levelId, bonus);
     if (!level) {
         throw PlaytestError("there is no such level");
@@ -100,8 +148,12 @@ void GameDriver::play(int worldId, int levelId, bool bonus) {
     if (!level->levelResult) {
         level->levelResult.emplace();
     }
+    return *level;
+}
+
+void GameDriver::play(int worldId, int levelId, bool bonus) {
     release();
-    game().settings.requestAction({.id = Actions::PLAY_GAME, .singleLevelData = level});
+    game().settings.requestAction({.id = Actions::PLAY_GAME, .singleLevelData = &unlock(worldId, levelId, bonus)});
 
     using Phase = LevelLifeCycle::Phase;
     const LevelLifeCycle& lifeCycle = game().lifeCycle();

@@ -47,6 +47,10 @@ public:
     void tap(Point place);
     /// The middle of a display object.
     Point placeOf(const DisplayObject& object);
+    /// The buttons that a finger can reach just now, in drawing order; only those showing that picture if it is named.
+    std::vector<Point> buttons(std::string_view picture = {});
+    /// Throws `PlaytestError` when fewer buttons than that can be reached.
+    void tapButton(std::string_view picture, std::size_t index = 0);
 
     /// Puts the thumb on a steering button, taking it off the other one.
     void hold(ScreenSide side);
@@ -56,7 +60,9 @@ public:
     void pinch(double scale) { host().standIns().pinch(scale); }
     void back() { host().pressBackKey(); }
 
-    /// The one short cut: opens the level if it is locked, asks for it and waits until the player has control.
+    /// The one short cut: opens a level that may be locked.
+    SingleLevelData& unlock(int worldId, int levelId, bool bonus = false);
+    /// Unlocks the level, asks for it as its button would and waits until the player has control.
     void play(int worldId, int levelId, bool bonus = false);
     void screenshot(const std::string& file) { _host.screenshot().savePng(file); }
 

@@ -3,6 +3,7 @@
 #include "model/packer.h"
 #include "platform/storage/files.h"
 #include "playtest/game_driver.h"
+#include "playtest/monkey.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -108,6 +109,7 @@ constexpr Command COMMANDS[] = {
     {"play WORLD LEVEL [bonus]", play},
     {"shot FILE.png", [](Call& call) { call.driver.screenshot(call.word()); }},
     {"state", [](Call& call) { call.output << call.driver.state() << '\n'; }},
+    {"monkey SECONDS", [](Call& call) { call.output << runMonkey(call.driver, call.amount()) << '\n'; }},
     {"unpack FILE", unpack},
 };
 
