@@ -1,7 +1,7 @@
 #include "model/level_components.h"
 #include "model/packer.h"
 #include "model_fixture.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "model_fixture.h"
 #include "platform/storage/files.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

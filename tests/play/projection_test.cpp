@@ -1,7 +1,7 @@
 #include "platform/gpu/gpu_device.h"
 #include "platform/scene/scene_renderer.h"
+#include "platform/storage/temp_folder.h"
 #include "support/pixels.h"
-#include "support/temp_folder.h"
 #include "support/test_world.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "platform/analytics/analytics_log.h"
+#include "platform/storage/temp_folder.h"
 #include "services/google_analytics_wrapper.h"
-#include "support/temp_folder.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 #include "support/test_assets.h"
 #include "toolkit/util/utils.h"
 #include "world/assets_const.h"

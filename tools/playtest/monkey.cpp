@@ -178,7 +178,7 @@ private:
         }
     }
 
-    // Fingers. None ever lands while the game asks whether to quit.
+    // Fingers. None ever taps a button while the game asks whether to quit.
 
     bool asksToQuit() const {
         return !_game.screens.POPUP->isExited() && _game.screens.POPUP->okButton->action->id == Actions::EXIT_GAME;
@@ -198,9 +198,13 @@ private:
     }
 
     void lift(int finger) {
-        if (_down.erase(finger) > 0) {
-            _driver.up(finger);
+        if (_down.erase(finger) == 0) {
+            return;
         }
+        if (asksToQuit()) {
+            _driver.move(finger, {0, 0});
+        }
+        _driver.up(finger);
     }
 
     Point somewhere() { return Point{_random.next(), _random.next()}; }

@@ -1,6 +1,6 @@
 #include "platform/audio/audio_registry.h"
 #include "platform/core/failure.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -5,8 +5,8 @@
 #include "platform/display/text_field.h"
 #include "platform/display/vector_shape.h"
 #include "platform/gpu/gpu_device.h"
+#include "platform/storage/temp_folder.h"
 #include "support/pixels.h"
-#include "support/temp_folder.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>

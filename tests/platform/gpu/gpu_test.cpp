@@ -1,8 +1,8 @@
 #include "platform/core/failure.h"
 #include "platform/gpu/gpu_device.h"
 #include "platform/storage/files.h"
+#include "platform/storage/temp_folder.h"
 #include "support/pixels.h"
-#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 

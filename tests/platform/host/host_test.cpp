@@ -1,8 +1,8 @@
 #include "platform/core/failure.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/window_host.h"
+#include "platform/storage/temp_folder.h"
 #include "support/sample_application.h"
-#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 

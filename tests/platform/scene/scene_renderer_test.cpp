@@ -1,5 +1,5 @@
+#include "platform/storage/temp_folder.h"
 #include "support/sample_application.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/core/failure.h"
 #include "platform/scene/collada.h"
 #include "platform/scene/scene.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 #include <gmock/gmock.h>
 
