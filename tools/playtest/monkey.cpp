@@ -54,6 +54,7 @@ private:
             {6, 30, &Monkey::tapAButton},  {1, 4, &Monkey::tapTwoButtons},   {2, 3, &Monkey::tapAnywhere},
             {4, 6, &Monkey::fumble},       {2, 2, &Monkey::dragSpiral},      {1, 4, &Monkey::pressBack},
             {0.3, 0.5, &Monkey::minimise}, {0.1, 0.2, &Monkey::loseContext}, {0, 3, &Monkey::openAnyLevel},
+            {1, 4, &Monkey::drag},
         };
         const bool inPlay = _driver.screen() == _game.screens.GAME_SCREEN.name && !_driver.popup() &&
                             _game.screens.GAME_SCREEN->powerUpButtons.isExited();
@@ -121,6 +122,18 @@ private:
         } else {
             lift(finger);
         }
+    }
+
+    /// Mostly to the right, which brings the worlds that are open back into view.
+    void drag() {
+        const Point from{0.2 + _random.next() * 0.3, 0.4 + _random.next() * 0.3};
+        const Point step{chance(0.8) ? 0.1 : -0.1, 0};
+        put(0, from);
+        for (int steps = 1; steps <= 3 && _down.contains(0); ++steps) {
+            pass(0);
+            _driver.move(0, from + step * static_cast<double>(steps));
+        }
+        lift(0);
     }
 
     void dragSpiral() {
