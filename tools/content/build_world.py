@@ -28,12 +28,12 @@ JPEG_OPTIONS = dict(quality=90, subsampling=0, optimize=True)
 
 # The game brightens the front of a cube by up to 1.4 and dims its back to 0.7. Faces are stored darker than
 # drawn, by so much that the front comes out a little brighter than the drawing and the back is not murky.
-PLATFORM_EXPOSURE = 0.8
-WALL_EXPOSURES = {1: 0.88, 2: 0.92, 3: 1.0}
+PLATFORM_EXPOSURE = 0.85
+WALL_EXPOSURES = {1: 0.94, 2: 0.96, 3: 1.0}
 
 SKIN_SIZE = (352, 192)
 SKIN_OVERSAMPLING = 3
-FACE_REACH = np.radians(83)  # from the nose; the coarse spheres show no more than this from the front
+FACE_REACH = np.radians(88)  # from the nose: just short of the silhouette
 BALL_VIEW = 600  # pixels across the flat view that a skin is taken from
 
 

@@ -26,7 +26,7 @@ _DOG_MOODS = {1: characters.DELIGHTED, 2: characters.DETERMINED, 3: characters.S
 def _dog(expression):
     ear = group(characters.dog_ear(), x=61, y=-66, turn=-3 - 9 * expression.ears, scale=(0.95, 1))
     head = characters.dog_fur() + group(characters.dog_face(expression), scale=0.97) + mirrored(ear)
-    return fill(_BEHIND, INK) + group(clip(circle(0, 0, RADIUS), head), scale=0.93)
+    return fill(_BEHIND, INK) + group(clip(circle(0, 0, RADIUS), head), scale=0.92)
 
 
 def dog_from_behind():
@@ -74,15 +74,15 @@ def _lock(fleece, x, y, radius):
 
 def _in_fleece(fleece, *drawings):
     """The locks are shallow, since the gaps between them add to the outline."""
-    locks = circle(0, 0, 74) + "".join(circle(*polar(0, 0, 73, turn), 20) for turn in range(6, 366, 24))
+    locks = circle(0, 0, 74) + "".join(circle(*polar(0, 0, 70.5, turn), 20) for turn in range(6, 366, 24))
     curl = stroke("M-6,2A6,6 0 1 1 3,6", fleece.wool_shadow, 3.5)
-    curls = "".join(group(curl, x=x, y=y, turn=turn) for turn in range(30, 360, 48) for x, y in [polar(0, 0, 74, turn)])
+    curls = "".join(group(curl, x=x, y=y, turn=turn) for turn in range(30, 360, 48) for x, y in [polar(0, 0, 73, turn)])
     wool = shaded(locks, fleece.wool, 0, 10, shadow=fleece.wool_shadow, inside=curls)
-    return fill(_BEHIND, mix(INK, fleece.wool_shadow, 0.12)) + wool + clip(circle(0, 0, 93), *drawings)
+    return fill(_BEHIND, mix(INK, fleece.wool_shadow, 0.12)) + wool + clip(circle(0, 0, 91), *drawings)
 
 
 def _sheep(expression, fleece=WHITE_FLEECE):
-    return _in_fleece(fleece, group(characters.sheep_head(expression, fleece), y=4, scale=0.98))
+    return _in_fleece(fleece, group(characters.sheep_head(expression, fleece), y=4, scale=0.96))
 
 
 def sheep_from_behind(fleece):

@@ -158,7 +158,7 @@ def cactus():
 
 
 def _cushion(pattern):
-    cloth = "#e28ac0"
+    cloth = "#d880b8"
     seam = darker(cloth, 0.42)
     gathers = "".join(group(stroke("M57,53L47,49M53,57L49,47", seam, 2.5), turn=turn) for turn in range(0, 360, 90))
     stitches = f'<g stroke-dasharray="6 8">{stroke(box(18, 20, 92, 88, 26), WHITE, 3)}</g>'
@@ -208,7 +208,7 @@ def cushions():
 
 
 def _stone(landings):
-    grey = "#aeb6ca"
+    grey = "#a4aec8"
     cracks = [
         "M88,2L82,18L90,28M2,96L16,92L24,100",
         "M48,2L56,22L44,36L52,50M56,22L70,28M126,84L104,90L94,82L80,102L86,126M80,102L62,98",

@@ -36,9 +36,9 @@ def bone():
 # turns yellow rather than white only because these colours hold almost no blue.
 
 _EARTH_INK = "#341c04"
-_EARTH = "#b06a10"
-_EARTH_LIGHT = "#cc8612"
-_EARTH_SHADOW = "#86490c"
+_EARTH = "#bc7210"
+_EARTH_LIGHT = "#d48c12"
+_EARTH_SHADOW = "#924e0c"
 
 
 def _pebble(x, y, size, colour=_EARTH_LIGHT):
@@ -59,8 +59,8 @@ def _earth_finds():
         _pebble(36, 76, 1.2) + _pebble(86, 94, 1.4) + _pebble(92, 66, 0.7) + _pebble(48, 102, 0.6),
         group(shaded(bone(), CREAM, 2.5, 3, _EARTH_INK), x=66, y=84, turn=-18) + _pebble(26, 100, 0.7),
         stroke(roots, _EARTH_SHADOW, 5) + _pebble(94, 96, 1) + _daisy(34, 21, WHITE) + _daisy(92, 24, WHITE),
-        _pebble(80, 78, 1.8, "#c2a67e") + _pebble(38, 94, 1.1, "#c2a67e") + _pebble(34, 66, 0.6),
         stroke(worm, _EARTH_INK, 14) + stroke(worm, PINK, 9) + fill(circle(85, 74, 2), INK) + _pebble(100, 102, 0.7),
+        _pebble(80, 78, 1.8, "#c2a67e") + _pebble(38, 94, 1.1, "#c2a67e") + _pebble(34, 66, 0.6),
         group(
             shaded(carrot, ORANGE, 2.5, 4, _EARTH_INK),
             stroke("M-8,12H-1M2,22H7", _EARTH_SHADOW, 2),
@@ -86,8 +86,8 @@ def meadow():
 
 # The canyon: carved sandstone under glazed tiles.
 
-_SANDSTONE = "#eab868"
-_CARVING = "#b9743e"
+_SANDSTONE = "#e2ac68"
+_CARVING = "#a8663c"
 _GLAZE = "#22c4b4"
 
 
@@ -107,7 +107,7 @@ def canyon():
     studs = "".join(fill(polygon((x, 18), (x + 5, 24), (x, 30), (x - 5, 24)), "#c4fbe6") for x in range(16, TILE, 32))
     return [
         face(
-            bevel(_SANDSTONE, lighter(_SANDSTONE), "#cf8f4e"),
+            bevel(_SANDSTONE, lighter(_SANDSTONE), "#c4844c"),
             group(
                 group(stroke(carving, lighter(_SANDSTONE, 0.5), 6), y=2.5),
                 stroke(carving, _CARVING, 5.5),
@@ -177,7 +177,7 @@ def glacier():
             for x in rng.sample(range(18, 112, 15), 2)
         )
         faces.append(
-            face(timber, icicles, _covering(snow, "#d2e6fc", "#94b4e8", WHITE, INK), highlight(34, 20, 14, 3, 0, 0.9))
+            face(timber, icicles, _covering(snow, "#e0f0ff", "#98bcf4", WHITE, INK), highlight(34, 20, 14, 3, 0, 0.9))
         )
     return faces
 

@@ -39,8 +39,8 @@ def _relief(shape, colour, depth=5):
 
 # The meadow: an old castle, overgrown.
 
-_MORTAR = "#948672"
-_CASTLE_STONES = ("#c4b694", "#bcb092", "#cabc94", "#b4ac94", "#c4b694", "#c8b090")
+_MORTAR = "#9c846c"
+_CASTLE_STONES = ("#ccb68c", "#c4b08c", "#d0bc8c", "#bcac90", "#ccb68c", "#d0ac88")
 _CASTLE_INK = "#6a5a5c"
 _DRESSED_STONE = "#dcd0b0"
 _IVY = ("#64ac54", "#7cbc58", "#549c58")
