@@ -7,12 +7,13 @@ from style import group, svg
 from ui import lettering
 
 SIZE = 80  # pixels: a little above the largest text on a screen of 1080 lines
+LINE = 88  # pixels: the size that the font declares, which leaves room for the outline
 SHEET = (1024, 512)
 GUTTER = 2
 CHARACTERS = [chr(code) for code in range(32, 127)]
 
-# A line is exactly one size high, since some labels get a box no higher than that, and its capitals are centred.
-BASE = round((SIZE + lettering.cap_height(SIZE) - lettering.DROP * SIZE) / 2)
+# A line is no higher than the declared size, since some labels get a box that low. Capitals are centred in it.
+BASE = round((LINE + lettering.cap_height(SIZE) - lettering.DROP * SIZE) / 2)
 MARGIN = (lettering.FATTENING + lettering.OUTLINE) * SIZE + 1
 
 
@@ -48,8 +49,8 @@ def write_font(path):
     lines = [
         '<?xml version="1.0" encoding="UTF-8"?>',
         "<font>",
-        f'  <info face="{path.stem}" size="{SIZE}" smooth="1"/>',
-        f'  <common lineHeight="{SIZE}" base="{BASE}" scaleW="{SHEET[0]}" scaleH="{SHEET[1]}" pages="1"/>',
+        f'  <info face="{path.stem}" size="{LINE}" smooth="1"/>',
+        f'  <common lineHeight="{LINE}" base="{BASE}" scaleW="{SHEET[0]}" scaleH="{SHEET[1]}" pages="1"/>',
         f'  <pages><page id="0" file="{path.name}"/></pages>',
         f'  <chars count="{len(CHARACTERS)}">',
         *(_entry(character, cells[character], places[character]) for character in CHARACTERS),

@@ -30,8 +30,8 @@ def _star():
 
 def _star_slot():
     hollow = star(0, 0, 108, 56, corner=20)
-    pit = outlined(hollow, "#4a2a2c", 3) + clip(hollow, group(fill(hollow, "#7b4c3c"), x=5, y=12))
-    return _star_picture(shaded(STAR, lighter(WOOD, 0.45), 8, 9), pit)
+    pit = outlined(hollow, "#643a32", 3) + clip(hollow, group(fill(hollow, "#a06a4a"), x=5, y=12))
+    return _star_picture(shaded(STAR, lighter(WOOD, 0.7), 8, 9), pit)
 
 
 def coin():
@@ -50,23 +50,13 @@ def coin():
 
 
 def _padlock():
+    """Of steel, since gold is for rewards."""
+    shackle = cord("M-42,-8V-38a42,42 0 0 1 84,0V-8", "#8f97b8", 22, 8)
+    shackle += stroke("M-45,-22V-40a42,42 0 0 1 34,-41", WHITE, 7, 0.85)
+    gloss = stroke("M-58,30V10Q-58,-3 -44,-3", WHITE, 8)
+    body = shaded(box(-74, -18, 148, 108, 26), "#d3dcf0", 8, 14, shadow="#8f97b8", inside=gloss)
     keyhole = fill(circle(0, 26, 14) + polygon((-6, 28), (6, 28), (11, 62), (-11, 62)), INK)
-    return centred(
-        200,
-        200,
-        cord("M-42,-8V-38a42,42 0 0 1 84,0V-8", "#a9b1cc", 22, 8),
-        stroke("M-45,-22V-40a42,42 0 0 1 34,-41", WHITE, 7, 0.85),
-        shaded(
-            box(-74, -18, 148, 108, 26),
-            YELLOW,
-            8,
-            14,
-            shadow=GOLD_SHADOW,
-            inside=stroke("M-58,30V10Q-58,-3 -44,-3", WHITE, 8, 0.8),
-        ),
-        keyhole,
-        zoom=0.8,
-    )
+    return centred(200, 200, shackle, body, keyhole, zoom=0.8)
 
 
 def wooden_frame(x, y, width, height, border, *field):
@@ -93,8 +83,8 @@ def _banner():
         planks += stroke(line((0, top), (960, top)), darker(BOARD, 0.45), 4)
         for x in (90 + 230 * row % 400, 560 + 170 * row % 260):
             planks += stroke(f"M{x},{top + 34}q40,-8 80,0t70,0M{x + 40},{top + 60}q36,7 72,0", darker(BOARD, 0.2), 4)
-    corner = group(bush(), x=-408, y=424, scale=1.2) + group(bush("#6cc83c"), x=-338, y=424, scale=(-0.7, 0.7))
-    corner += group(flower(), x=-420, y=412, scale=1.1) + group(flower(YELLOW), x=-380, y=425, scale=0.9)
+    corner = group(bush(), x=-428, y=424, scale=0.9) + group(bush("#6cc83c"), x=-374, y=424, scale=(-0.55, 0.55))
+    corner += group(flower(), x=-434, y=422)
     nail = outlined(circle(-436, 40, 6), "#d9d4e8", 3)
     return picture(960, 430, wooden_frame(14, 8, 932, 408, 30, planks), group(mirrored(corner, nail), x=480), zoom=0.88)
 
@@ -114,9 +104,8 @@ def _stamp():
 
 
 def _black_sheep_medal():
-    medal = shaded(puff(0, 0, 116, 116, 20), YELLOW, 7, 10, shadow=GOLD_SHADOW) + outlined(
-        circle(0, 0, 103), "#fff0b8", 3
-    )
+    medal = shaded(puff(0, 0, 116, 116, 20), YELLOW, 7, 10, shadow=GOLD_SHADOW)
+    medal += outlined(circle(0, 0, 103), "#fff0b8", 3)
     return centred(
         272, 272, medal, group(characters.sheep(DELIGHTED, BLACK_FLEECE), scale=0.88), sparkle(-92, -92, 28), zoom=0.86
     )
@@ -138,7 +127,7 @@ def pictures():
     return {
         "ZB_menu_star": _star(),
         "ZB_menu_starEMPTY": _star_slot(),
-        "ZB_coin": centred(204, 204, coin()),
+        "ZB_coin": centred(220, 220, coin(), zoom=0.96),
         "Padlock": _padlock(),
         "ZB_menu_baner": _banner(),
         "ZB_stamp": _stamp(),

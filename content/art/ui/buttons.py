@@ -66,7 +66,7 @@ def _cart():
 def _steering(side):
     """Sits in the lower, outer corner of its frame, which keeps it clear of the hint's text on wide screens."""
     pad = box(-80, -72, 160, 144, 46)
-    glass = group(outlined(pad, "#27508f", 5), opacity=0.5) + stroke(box(-75, -67, 150, 134, 41), WHITE, 7, 0.9)
+    glass = group(outlined(pad, "#2a62c0", 5), opacity=0.68) + stroke(box(-75, -67, 150, 134, 41), WHITE, 7, 0.9)
     gloss = fill(box(-62, -56, 124, 46, 27), WHITE, 0.16)
     pointer = group(_emblem(_arrow(), YELLOW), scale=(side, 1), x=-2 * side, y=-2)
     return picture(220, 220, group(glass, gloss, pointer, x=110 + 12 * side, y=131), zoom=1.2)

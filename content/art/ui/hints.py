@@ -23,23 +23,10 @@ def _hint(width, *drawings):
 
 
 def _cloud():
-    """Dark inside, for the yellow text; square-shouldered below, where that text is widest."""
-    corners = (
-        (70, 470),
-        (72, 290),
-        (170, 150),
-        (350, 84),
-        (570, 76),
-        (770, 140),
-        (884, 280),
-        (892, 460),
-        (820, 600),
-        (640, 622),
-        (460, 626),
-        (280, 620),
-        (110, 596),
-    )
-    shape = "M{},{}".format(*corners[-1]) + "".join(f"A128,128 0 0 1 {x},{y}" for x, y in corners)
+    """Dark inside, for the yellow text; square-shouldered, for that text and the picture above it."""
+    top = ((66, 440), (70, 270), (140, 122), (290, 70), (480, 62), (670, 70), (820, 122), (890, 270), (894, 440))
+    bottom = ((842, 594), (660, 624), (480, 628), (300, 624), (118, 594))
+    shape = "M{},{}".format(*bottom[-1]) + "".join(f"A116,116 0 0 1 {x},{y}" for x, y in top + bottom)
     inside = (
         fade(box(0, 0, 960, 680), "#4aa3e8", "#2b6fc4", "#1f4a9c")
         + stroke(shape, "#1a3c86", 46, 0.35)
@@ -57,9 +44,10 @@ def _floor(x, y, scale, *cells):
 
 
 def _phone():
+    """Its screen is dark and nearly empty, as the gestures play on it."""
     screen = box(44, 24, 432, 252, 14)
-    scene = fade(screen, "#2c8ac2", "#9fe0f0") + _floor(150, 224, 0.56, *((i, 0) for i in range(5)), (4, 1))
-    scene += _dog(CONTENT, 150, 190, 0.3)
+    ground = _floor(66, 254, 0.44, *((i, 0) for i in range(10)), (9, 1))
+    scene = fade(screen, "#16336f", "#2c6fb8") + ground + _dog(CONTENT, 88, 226, 0.26)
     case = shaded(box(8, 8, 504, 284, 38), "#f0edf8", 6, 9)
     return _hint(
         520,

@@ -28,20 +28,8 @@ def mountain(x, foot, half_width, height, rock, ink, cap=WHITE):
     def at(across, down):
         return x + across * half_width, top + down * height
 
-    snow = rounded(
-        [
-            at(-0.6, -0.1),
-            at(-0.5, 0.3),
-            at(-0.24, 0.42),
-            at(-0.11, 0.3),
-            at(0.02, 0.45),
-            at(0.14, 0.3),
-            at(0.28, 0.41),
-            at(0.5, 0.3),
-            at(0.6, -0.1),
-        ],
-        12,
-    )
+    snow_line = ((-0.5, 0.3), (-0.24, 0.42), (-0.11, 0.3), (0.02, 0.45), (0.14, 0.3), (0.28, 0.41), (0.5, 0.3))
+    snow = rounded([at(-0.6, -0.1), *(at(*point) for point in snow_line), at(0.6, -0.1)], 12)
     dark_side = polygon(at(0.02, 0), at(0.1, 0.3), at(0.02, 0.5), at(0.22, 0.72), at(0.16, 1), at(1, 1), at(1, 0))
     return outlined(shape, rock, 4, ink) + clip(shape, fill(snow, cap), fill(dark_side, "#33358a", 0.2))
 
@@ -79,9 +67,8 @@ def _sheep(place, expression):
     x, y = WIDTH * (0.5 + x), HEIGHT * (1 + y)
     feet = (126 - EYES_BOTTOM) * scale
     shadow = group(ground_shadow(feet, 90 * scale), x=x - feet * math.sin(math.radians(tilt)), y=y)
-    return shadow + group(
-        group(standing_sheep(expression, eyes=False), y=-EYES_BOTTOM), x=x, y=y, turn=tilt, scale=scale
-    )
+    sheep = group(standing_sheep(expression, eyes=False), y=-EYES_BOTTOM)
+    return shadow + group(sheep, x=x, y=y, turn=tilt, scale=scale)
 
 
 def _paddock():
@@ -94,7 +81,7 @@ def _paddock():
 
 
 def _landscape():
-    far_trees = ((70, 296, 0.5), (128, 292, 0.38), (1130, 316, 0.42), (1750, 282, 0.5), (1812, 284, 0.4))
+    far_trees = ((384, 312, 0.5), (430, 320, 0.38), (1750, 282, 0.5), (1812, 284, 0.4))
     return picture(
         WIDTH,
         HEIGHT,
@@ -137,9 +124,8 @@ def _landscape():
 
 def _ray():
     """Narrow and faint: forty-eight of them overlap."""
-    return picture(
-        72, 640, fade(polygon((1, 0), (71, 0), (36, 640)), (WHITE, 0), (WHITE, 0.1), (WHITE, 0.16), (WHITE, 0.22))
-    )
+    opacities = (0, 0.1, 0.16, 0.24)
+    return picture(52, 640, fade(polygon((1, 0), (51, 0), (26, 640)), *((WHITE, opacity) for opacity in opacities)))
 
 
 def pictures():

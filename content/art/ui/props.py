@@ -71,9 +71,8 @@ def cloud(colour=WHITE, opacity=None):
 def tree(leaves="#4fb23a"):
     trunk = shaded("M-13,0Q-7,-40 -10,-80H10Q7,-40 15,0Q0,6 -13,0Z", "#96592f", 4, 8)
     apples = "".join(outlined(circle(x, y, 6), RED, 2) for x, y in ((-26, -96), (20, -128), (30, -90)))
-    return trunk + shaded(
-        puff(0, -110, 52, 46, 9, 10), leaves, 4, 16, inside=highlight(-22, -138, 18, 8, opacity=0.3) + apples
-    )
+    gloss = highlight(-22, -138, 18, 8, opacity=0.3)
+    return trunk + shaded(puff(0, -110, 52, 46, 9, 10), leaves, 4, 16, inside=gloss + apples)
 
 
 def bush(leaves="#4fb23a"):

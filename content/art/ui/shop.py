@@ -67,7 +67,7 @@ def _stall():
         for column in range(12)
     )
     tray = box(60, TRAY_TOP, WIDTH - 120, TRAY_BOTTOM - TRAY_TOP + 10)
-    shelves = "".join(shaded(box(x - 130, 344, 260, 20, 10), TIMBER, 5, 7) for x in TAB_CENTRES)
+    shelves = "".join(shaded(box(x - 130, 335, 260, 20, 10), TIMBER, 5, 7) for x in TAB_CENTRES)
     post = shaded(box(-WIDTH / 2 + 44, 20, 46, TRAY_BOTTOM), "#cf8c48", 7, 16)
     walk = "".join(group(paw(WHITE, 0.12), x=190 + 123 * i, y=534 + (32 if i % 2 else -32), turn=90) for i in range(12))
     drawing = (
@@ -83,8 +83,8 @@ def _stall():
 
 def _selected_tab():
     """Reaches down to the tray of cards and merges with it."""
-    edge = "M2,318Q24,318 24,296V52Q24,8 68,8H282Q326,8 326,52V296Q326,318 348,318"
-    tab = edge + "V330H2Z"
+    edge = "M0,318Q24,318 24,296V52Q24,8 68,8H282Q326,8 326,52V296Q326,318 350,318"
+    tab = edge + "V330H0Z"
     light = glow(circle(175, 140, 150), ("#fff3b0", 0.75), ("#fff3b0", 0.3), ("#fff3b0", 0))
     drawing = stroke(edge, INK, 10) + fade(tab, lighter(TRAY, 0.25), TRAY) + clip(tab, light)
     return picture(350, 330, drawing, stroke("M40,70V56Q40,24 72,24H110", WHITE, 7, 0.5), zoom=0.7)
@@ -97,8 +97,8 @@ def _count_board():
 
 
 def _card(colour):
-    card = box(12, 12, 326, 176, 30)
-    price = outlined(box(26, 100, 300, 76, 34), darker(colour, 0.55), 3, lighter(colour, 0.25))
+    card = box(10, 5, 329, 185, 30)
+    price = outlined(box(22, 98, 306, 80, 36), darker(colour, 0.55), 3, lighter(colour, 0.25))
     rays = "".join(line((60, 60), polar(60, 60, 400, a), polar(60, 60, 400, a + 9)) + "Z" for a in range(-20, 120, 18))
     inside = fill(rays, WHITE, 0.1) + stroke(card, lighter(colour, 0.45), 9) + price
     return picture(344, 196, shaded(card, colour, 5, 8, inside=inside), zoom=0.84)

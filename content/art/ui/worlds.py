@@ -26,9 +26,8 @@ def _land(colour, *heights):
 
 
 def _sun(x, y, radius, colour):
-    return glow(circle(x, y, radius * 2.2), (colour, 0.9), (colour, 0.4), (colour, 0)) + fill(
-        circle(x, y, radius), colour
-    )
+    halo = glow(circle(x, y, radius * 2.2), (colour, 0.9), (colour, 0.4), (colour, 0))
+    return halo + fill(circle(x, y, radius), colour)
 
 
 def _specks(seed, count, draw):
@@ -70,9 +69,8 @@ def _cactus():
 
 
 def _desert():
-    mesas = rounded([(0, 440), (40, 290), (150, 290), (190, 440)], 16) + rounded(
-        [(380, 440), (420, 250), (520, 250), (576, 440)], 16
-    )
+    mesas = rounded([(0, 440), (40, 290), (150, 290), (190, 440)], 16)
+    mesas += rounded([(380, 440), (420, 250), (520, 250), (576, 440)], 16)
     return [
         fade(WHOLE, "#e8792b", "#ffc45e", "#d96aa0"),
         _sun(290, 300, 84, "#fff0a8"),
@@ -201,15 +199,15 @@ def _tile(number, scene, colour):
 
 def _level_button(ground):
     """Lower than it is wide, so that the bonus row still has room on a 20:9 screen. Stars stand on its top."""
-    block = box(8, 26, 234, 186, 38)
-    cover = topping(8, 20, 234, 42, 7)
+    block = box(8, 14, 234, 196, 38)
+    cover = topping(8, 8, 234, 38, 7)
     pebbles = ellipse(42, 126, 11, 8) + ellipse(208, 112, 9, 6) + ellipse(196, 166, 13, 8) + ellipse(62, 170, 8, 6)
     inside = "".join(
         [
             fill(pebbles, darker(ground.side, 0.18)),
             group(fill(cover, darker(ground.side, 0.35)), y=10),
             shaded(cover, ground.top, 3, 6, shadow=darker(ground.top, 0.14)),
-            highlight(62, 42, 28, 6, -4, 0.55),
+            highlight(62, 29, 28, 6, -4, 0.55),
         ]
     )
     return picture(
