@@ -22,15 +22,15 @@ constexpr double LANDSCAPE_SINK_PIXELS = 400;
 constexpr double SUNKEN_LANDSCAPE_SCALE = 2;
 
 /// Fades the menu in or out while its landscape rises into place, or grows and sinks.
-class MainMenuTransitionState final : public ATransition {
-public:
+class AMainMenuTransition : public ATransition {
+protected:
     struct Goal {
         bool shown;
         double landscapeY;
         double landscapeScale;
     };
 
-    MainMenuTransitionState(Tweens& tweens, DisplayObjectPtr menu, SpritePtr landscape, const Goal& goal)
+    AMainMenuTransition(Tweens& tweens, DisplayObjectPtr menu, SpritePtr landscape, const Goal& goal)
         : ATransition(tweens, std::move(menu), TRANSITION_SECONDS), _landscape(std::move(landscape)), _goal(goal) {}
 
 private:
@@ -55,6 +55,19 @@ private:
     Goal _goal;
 };
 
+class MainMenuTransitionInState final : public AMainMenuTransition {
+public:
+    MainMenuTransitionInState(Tweens& tweens, DisplayObjectPtr menu, SpritePtr landscape, double stageHeight)
+        : AMainMenuTransition(tweens, std::move(menu), std::move(landscape), {true, stageHeight, 1}) {}
+};
+
+class MainMenuTransitionOutState final : public AMainMenuTransition {
+public:
+    MainMenuTransitionOutState(Tweens& tweens, DisplayObjectPtr menu, SpritePtr landscape, double stageHeight)
+        : AMainMenuTransition(tweens, std::move(menu), std::move(landscape),
+                              {false, stageHeight + LANDSCAPE_SINK_PIXELS, SUNKEN_LANDSCAPE_SCALE}) {}
+};
+
 } // namespace
 
 MainMenuScreen::MainMenuScreen(const ScreenContext& context, IVisual& soundsButtons)
@@ -62,11 +75,8 @@ MainMenuScreen::MainMenuScreen(const ScreenContext& context, IVisual& soundsButt
     const SpritePtr landscape = addLandscape();
     addLogoAndButtons();
 
-    const auto transition = [&](const MainMenuTransitionState::Goal& goal) {
-        return std::make_unique<MainMenuTransitionState>(_tweens, visual(), landscape, goal);
-    };
-    replaceTransitions(transition({true, _settings.h(1), 1}),
-                       transition({false, _settings.h(1) + LANDSCAPE_SINK_PIXELS, SUNKEN_LANDSCAPE_SCALE}));
+    replaceTransitions(std::make_unique<MainMenuTransitionInState>(_tweens, visual(), landscape, _settings.h(1)),
+                       std::make_unique<MainMenuTransitionOutState>(_tweens, visual(), landscape, _settings.h(1)));
 
     setBackAction(makeAction({.id = Actions::SHOW_POPUP,
                               .params = PopupParams{.msg = "ARE YOU SURE\nYOU WANT TO QUIT?",

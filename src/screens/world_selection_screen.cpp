@@ -2,7 +2,7 @@
 
 #include "model/level_model.h"
 #include "screens/menu_background.h"
-#include "toolkit/button/button_scaled_down_phase_state.h"
+#include "screens/width_phase_state.h"
 #include "toolkit/util/utils.h"
 #include "world/assets_const.h"
 
@@ -18,6 +18,8 @@ constexpr int TILE_COUNT = 6;
 /// Shares of the stage's width.
 constexpr double TILE_WIDTH = 0.3;
 constexpr double PAGE_WIDTH = 0.5;
+/// A share of its size at rest.
+constexpr double PRESSED_TILE_SIZE = 0.8;
 
 std::string tilePicture(int worldId) {
     return fmt::format("{}_{}", AssetsConst::S_WORLD_BTN, Utils::createPrefix(worldId));
@@ -39,8 +41,10 @@ WorldButton::WorldButton(Settings& settings, int worldId, Point size)
     : WorldButton(settings, worldId, size, std::make_shared<Sprite>()) {}
 
 WorldButton::WorldButton(Settings& settings, int worldId, Point size, const SpritePtr& tile)
-    : Gpu2dButton(makeAction({.id = Actions::GOTO_LEVEL_SELECTION, .worldNumber = worldId}),
-                  shrinkingPhases(settings.runtime.tweens, tile, Layout::PRESS_SHRINK)),
+    : Gpu2dButton(
+          makeAction({.id = Actions::GOTO_LEVEL_SELECTION, .worldNumber = worldId}),
+          {.normal = std::make_unique<VisualPhaseState>(tile),
+           .down = std::make_unique<WidthPhaseState>(settings.runtime.tweens, tile, PRESSED_TILE_SIZE * size, size)}),
       _padlock(Layout::pictureOfHeight(settings, AssetsConst::S_BUTTON_PADLOCK, 0.3 * size.x,
                                        {size / 2.0, HAlign::Right, VAlign::Bottom})) {
     const ImagePtr picture = Layout::picture(settings, tilePicture(worldId));
@@ -61,10 +65,9 @@ void WorldButton::showOnlyPadlock() {
     _plate->visible = false;
 }
 
-void WorldButton::showWholeLock(std::string requiredStars) {
+void WorldButton::showWholeLock() {
     _padlock->visible = true;
     _plate->visible = true;
-    _plate->label->text = std::move(requiredStars);
 }
 
 WorldSelectionScreen::WorldSelectionScreen(const ScreenContext& context)
@@ -105,11 +108,13 @@ void WorldSelectionScreen::showLocks() {
         WorldButton& tile = *_tiles[worldId];
         const bool isOpen = _levelModel.isWorldActive(worldId);
         if (isOpen && isOnlyAnnounced(worldId)) {
-            tile.showWholeLock("SOON");
+            tile.setRequiredStarsValue("SOON");
+            tile.showWholeLock();
         } else if (isOpen) {
             tile.hideWholeLock();
         } else if (std::exchange(isFirstLocked, false)) {
-            tile.showWholeLock(std::to_string(LevelModel::getRequiredStarsForWorld(worldId)));
+            tile.setRequiredStarsValue(std::to_string(LevelModel::getRequiredStarsForWorld(worldId)));
+            tile.showWholeLock();
         } else {
             tile.showOnlyPadlock();
         }

@@ -15,8 +15,9 @@ public:
 
     void hideWholeLock();
     void showOnlyPadlock();
-    /// The padlock, and on it a plate with a star and this text.
-    void showWholeLock(std::string requiredStars);
+    /// The padlock, and on it a plate with a star and a text.
+    void showWholeLock();
+    void setRequiredStarsValue(std::string text) { _plate->label->text = std::move(text); }
 
 private:
     WorldButton(Settings& settings, int worldId, Point size, const SpritePtr& tile);

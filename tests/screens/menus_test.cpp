@@ -77,6 +77,24 @@ TEST_F(MenusTest, AWorldOpensOnATapButNotOnADragOrWhileLocked) {
     EXPECT_THAT(sounds, ElementsAre("BUTTON_PROHIB_000"));
 }
 
+TEST_F(MenusTest, AWorldsTileShrinksWhilePressedAndComesBackToItsSize) {
+    show(*screens.WORLD_SELECTION_SCREEN);
+    const auto images = seen<Image>();
+    const auto tile = std::ranges::find(images, creator.getTexture("ZB_buttons_WORLD_000"), &Image::texture);
+    ASSERT_NE(tile, images.end());
+    const Rect atRest = (*tile)->globalBounds();
+    const auto expectShare = [&](double share) {
+        run(0.2);
+        EXPECT_NEAR((*tile)->globalBounds().width, share * atRest.width, 1e-6);
+        EXPECT_NEAR((*tile)->globalBounds().height, share * atRest.height, 1e-6);
+    };
+
+    stage.beginTouch(0, atRest.center());
+    expectShare(0.8);
+    stage.endTouch(0, atRest.center());
+    expectShare(1);
+}
+
 TEST_F(MenusTest, TheThirdWorldRefusesEvenWhenItsStarsAreGathered) {
     win(0, 27);
     win(1, 27);
