@@ -257,10 +257,10 @@ void LevelLifeCycle::returnToPlay() {
 }
 
 void LevelLifeCycle::resumeUnlessAwaited() {
-    // A panel that is still sliding away waits for nothing.
+    // A panel or a spiral that is only going away waits for nothing.
     const PowerUpButtons& panel = _screens.GAME_SCREEN->powerUpButtons;
     const bool panelOpen = panel.isEntered() || panel.status() == StateStatusConsts::START_ENTER;
-    if (panelOpen || !_screens.TELEPORT_INFO->isExited()) {
+    if (panelOpen || _screens.TELEPORT_INFO->isUnderWay()) {
         return;
     }
     // A hint pauses play but needs control, or the swipe that it asks for could never be made.

@@ -221,6 +221,8 @@ void DepthResolution::playerIntersectingBoxTicker(double /*seconds*/) {
     }
     _game.playerOnBoxTicker.reset();
     if (!isPlayerBehindSomething()) {
+        // The depth that the box pushed the dog to says nothing about where it stands from now on.
+        _game.newPositionSetWhenInterecting = false;
         return;
     }
 
@@ -239,6 +241,8 @@ void DepthResolution::playerIntersectingBoxTicker(double /*seconds*/) {
 void DepthResolution::playerBehindWallTickerHandler(double /*seconds*/) {
     const bool aloneThere = getBodiesIntersectingWithPlayer().size() == 1;
     if (aloneThere) {
+        // The dog is about to be drawn in front of everything, which is no depth for the next turn to go by.
+        clearData();
         cleanUp();
         switchTo(_world.viewManager.currentViewModel());
     }

@@ -24,6 +24,8 @@ public:
 
     /// Only an armed popup teleports when it exits. Disarm it to call the teleport off.
     void activate(bool active) { _isActive = active; }
+    /// A teleport has begun that is neither done nor called off.
+    bool isUnderWay() const { return _isActive && !isExited(); }
     /// The tutorial's target on the stage, to which a drop far from it is carried. It holds until the next exit.
     void setDropPoint(Point point) { _dropPoint = point; }
 

@@ -176,6 +176,35 @@ TEST_F(WholeGame, TheDogWalksOutFromBehindThingsAndIsBackAmongWhatItSees) {
     }
 }
 
+TEST_F(WholeGame, ADogThatHasGotFreeTurnsOnThePlatformThatItStandsOn) {
+    struct Case {
+        const char* name;
+        Sketch level;
+        bool GameMainModel::*flag;
+    };
+    Case cases[] = {
+        {"between walls", Sketch({1, 1, 0}).add("wall_3", {7, 2, 0}).add("wall_3", {-5, 2, 0}),
+         &GameMainModel::isPlayerBetweenObjects},
+        {"pushed out of a box", Sketch({0.89, 1, 0}).add("wall_b", {0, 1, -1}).add("p_b", {0, 1, 0}),
+         &GameMainModel::newPositionSetWhenInterecting},
+    };
+    for (Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        // From the right this is one floor, but its far end lies at x = 3.
+        for (int z = 0; z <= 5; ++z) {
+            test.level.add("p_b", {z < 3 ? 1 : 3, 0, z});
+        }
+        play(test.level);
+        game->wait(0.5);
+        turn(Left);
+        ASSERT_TRUE(model().*test.flag);
+        steerUntil(Right, [&] { return dog().x > 2.5; });
+        game->wait(1);
+        turn(Right);
+        EXPECT_NEAR(dog().x, 3, 0.01);
+    }
+}
+
 TEST_F(WholeGame, ABoxThatTheDogComesOutInFrontOfLetsItPass) {
     play(sideFloor().add("p_b", {-5, 1, 0}).add("p_cactus", {-5, 2, 0}));
     game->wait(0.5);

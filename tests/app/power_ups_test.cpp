@@ -120,6 +120,21 @@ TEST_F(PowerUps, ATeleportGoesOnlyToAFreePlace) {
     EXPECT_EQ(held(TELEPORT), 0);
 }
 
+TEST_F(PowerUps, ATeleportThatWasCalledOffHoldsNothingUp) {
+    launchWith(0, 1);
+    play(Sketch({0, 3, 0}).add("p_b", {5, 0, 0}));
+    waitForResets(7);
+    usePowerUp(TELEPORT);
+    game->wait(SETTLE);
+    pressBack();
+    // The offer of help is answered before the spiral has vanished.
+    game->tapButton(S_AGAIN_BTN);
+    game->wait(0.2);
+    game->tapButton(S_PLAY_BTN);
+    game->wait(SETTLE);
+    EXPECT_TRUE(playRuns());
+}
+
 struct Tutorial : PowerUps {
     /// Rolls on to the next hint, and waits until it is armed.
     void reachHint(const HintVO& expected) {
