@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace zubble {
@@ -62,6 +63,15 @@ std::optional<SubType> subTypeFromId(ObjectType type, std::string_view id) {
         }
     }
     return std::nullopt;
+}
+
+std::string_view idOf(ObjectType type) {
+    return std::ranges::find(TYPE_IDS, type, &std::pair<std::string_view, ObjectType>::second)->first;
+}
+
+std::string_view idOf(SubType subType) {
+    const auto known = std::ranges::find(SUB_TYPE_IDS, subType, &SubTypeId::subType);
+    return known == std::end(SUB_TYPE_IDS) ? "" : known->id;
 }
 
 int getScale(SubType subType) {

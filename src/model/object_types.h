@@ -52,6 +52,9 @@ inline constexpr const char* PLAYER_ENTITY_NAME = "player";
 std::optional<ObjectType> objectTypeFromId(std::string_view id);
 /// The sub-type of `type` that a level file names by this text, such as "p_bounce".
 std::optional<SubType> subTypeFromId(ObjectType type, std::string_view id);
+/// The texts by which a level file names them; empty for `SubType::None`.
+std::string_view idOf(ObjectType type);
+std::string_view idOf(SubType subType);
 
 constexpr bool isWhiteSheep(SubType subType) {
     return subType == SubType::SpecialStar || subType == SubType::SpecialStarFly;
