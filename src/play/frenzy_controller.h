@@ -23,6 +23,11 @@ public:
     void pause();
     void resume();
 
+    /// Whether a bottle would start a frenzy now.
+    bool isIdle() const { return !_current; }
+    /// 0 without a frenzy.
+    double secondsLeft() const { return _timer ? _timer->millisecondsLeft() / 1000 : 0; }
+
     /// Makes the running frenzy, or none, the checkpoint's.
     void save();
     void forgetSaved() { _saved.reset(); }

@@ -2,17 +2,8 @@
 
 #include "play/view_manager.h"
 
-#include <glm/geometric.hpp>
-
 namespace zubble {
 namespace {
-
-/// In world units. Without it, rounding would cost a run of a whole number of frames one frame more.
-constexpr double ARRIVAL_TOLERANCE = 1e-9;
-
-bool hasArrived(const glm::dvec3& position, const MovingDataC& run) {
-    return glm::dot(position - run.currentDirection(), glm::normalize(run.step())) >= -ARRIVAL_TOLERANCE;
-}
 
 void setPosition(PosC& position, const glm::dvec3& value) {
     position = {{value.x, value.y, value.z}};
@@ -75,7 +66,7 @@ void MovingPlatformSystem::move(const MovingObjectsNode& node, double seconds) c
 
     const double depth = view.getValueByDepthAxis(position) + view.getValueByDepthAxis(run.step()) * seconds;
     setPosition(position, view.toWorld(body.position(), depth));
-    if (hasArrived(toVector(position), run)) {
+    if (run.hasArrived(toVector(position))) {
         setPosition(position, run.currentDirection());
         run.direction = -run.direction;
         launchBody(node);

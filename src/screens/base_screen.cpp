@@ -14,6 +14,7 @@ Gpu2dButton& ABaseScreen::addButton(std::string_view picture, double width, Poin
 }
 
 Gpu2dButton& ABaseScreen::addButton(const DisplayObjectPtr& picture, ActionPtr action) {
+    picture->name = action ? action->id : "";
     root().addChild(picture);
     auto button =
         std::make_unique<Gpu2dButton>(std::move(action), shrinkingPhases(_tweens, picture, Layout::PRESS_SHRINK));

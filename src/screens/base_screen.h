@@ -27,7 +27,8 @@ protected:
     /// Adds this picture, this wide and centred there, as a button that shrinks while pressed and sends its action
     /// when tapped. Its picture is the button's `clickArea`.
     Gpu2dButton& addButton(std::string_view picture, double width, Point centre, ActionPtr action);
-    /// Adds a picture that is sized and placed already, its pivot centred, as such a button.
+    /// Adds a picture that is sized and placed already, its pivot centred, as such a button. It is named after the
+    /// action.
     Gpu2dButton& addButton(const DisplayObjectPtr& picture, ActionPtr action);
 
     /// Send to the advert service, which does not exist yet while the screens are built.

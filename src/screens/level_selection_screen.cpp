@@ -122,6 +122,7 @@ void LevelSelectionScreen::buildBonusRow(WorldData& world) {
 
 void LevelSelectionScreen::addLevelButton(Sprite& container, SingleLevelData& level, bool showsNeed) {
     const SpritePtr group = makeLevelGroup(_settings, level, showsNeed);
+    group->name = level.levelName;
     container.addChild(group);
     auto button =
         std::make_unique<SimpleGpu2dButton>(makeAction({.id = Actions::PLAY_GAME, .singleLevelData = &level}), group);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 // What changes about a level's objects while it is played. Lengths are in world units.
@@ -12,6 +13,12 @@ struct MovingDataC {
     glm::dvec3 step() const { return forwardStep * static_cast<double>(direction); }
     /// The point that it is heading for.
     const glm::dvec3& currentDirection() const { return direction > 0 ? end : start; }
+    /// Whether a platform at that position has got there. Its start and its end must differ.
+    bool hasArrived(const glm::dvec3& position) const {
+        // Without it, rounding would cost a run of a whole number of frames one frame more.
+        constexpr double TOLERANCE = 1e-9;
+        return glm::dot(position - currentDirection(), glm::normalize(step())) >= -TOLERANCE;
+    }
 
     glm::dvec3 start{0};
     glm::dvec3 end{0};

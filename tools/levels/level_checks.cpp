@@ -163,9 +163,10 @@ private:
         }
     }
 
+    /// Of two in line, the game takes the one that is written later.
     void checkSheepOrHouse(const Piece& piece) {
         for (const Piece* other : _seen.lineThrough(piece.centre)) {
-            if (other > &piece && !other->isCube() && !_seen.coverOf(piece) && !_seen.coverOf(*other)) {
+            if (other > &piece && !other->isCube() && _seen.isInFront(piece, other->centre) && !_seen.coverOf(*other)) {
                 warn(piece, "cannot be touched, because it is in line with", *other);
             }
         }

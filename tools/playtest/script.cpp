@@ -2,6 +2,7 @@
 
 #include "model/packer.h"
 #include "platform/storage/files.h"
+#include "playtest/campaign.h"
 #include "playtest/game_driver.h"
 #include "playtest/monkey.h"
 
@@ -110,6 +111,7 @@ constexpr Command COMMANDS[] = {
     {"shot FILE.png", [](Call& call) { call.driver.screenshot(call.word()); }},
     {"state", [](Call& call) { call.output << call.driver.state() << '\n'; }},
     {"monkey SECONDS", [](Call& call) { call.output << runMonkey(call.driver, call.amount()) << '\n'; }},
+    {"campaign", [](Call& call) { playCampaign(call.driver, call.output); }},
     {"unpack FILE", unpack},
 };
 

@@ -48,6 +48,10 @@ void RepeatingTimer::reset() {
     _remaining = _period;
 }
 
+double RepeatingTimer::millisecondsLeft() const {
+    return (_running ? _due - _timers.clock().now() : _remaining) + (_repeatCount - _count - 1) * _period;
+}
+
 void RepeatingTimer::runFor(double milliseconds) {
     if (_running || isComplete()) {
         return;

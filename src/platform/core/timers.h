@@ -48,6 +48,8 @@ public:
 
     bool running() const { return _running; }
     int currentCount() const { return _count; }
+    /// Of running time until the last tick; only for a timer that completes.
+    double millisecondsLeft() const;
 
     Signal<> ticked;
     /// Follows the last tick.

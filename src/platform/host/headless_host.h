@@ -26,6 +26,7 @@ public:
     void frame();
     /// The nearest whole number of frames, at least one.
     void run(double seconds);
+    double frameSeconds() const { return _frameMilliseconds / 1000; }
 
     /// Loses the GPU context, or pretends to when there is none, and restores it.
     void loseContext();

@@ -27,6 +27,11 @@ constexpr int ESCAPE_PROBES = 100;
 /// A solid disc takes a third of a sideways impulse at its rim as speed and two thirds as spin.
 constexpr double RIM_MASS_SHARE = 1.0 / 3;
 
+double subStepsIn(double seconds) {
+    constexpr double ROUNDING = 1e-6;
+    return std::max(std::ceil(seconds * SUB_STEPS_PER_SECOND - ROUNDING), 1.0);
+}
+
 Separation separationOf(const Body& other, glm::dvec2 point, double radius) {
     Separation apart = separation(other.shape(), point - other.position());
     apart.distance -= radius;
@@ -117,11 +122,18 @@ Space::~Space() {
 }
 
 void Space::step(double seconds) {
-    constexpr double ROUNDING = 1e-6;
-    const double count = std::max(std::ceil(seconds * SUB_STEPS_PER_SECOND - ROUNDING), 1.0);
+    const double count = subStepsIn(seconds);
     _interrupted = false;
     for (long done = 0; done < static_cast<long>(count) && !_interrupted; ++done) {
         subStep(seconds / count);
+    }
+}
+
+void Space::coast(Body& disc, double seconds) const {
+    const double count = subStepsIn(seconds);
+    for (long done = 0; done < static_cast<long>(count); ++done) {
+        applyDrag(disc, seconds / count);
+        flyFreely(disc, seconds / count);
     }
 }
 
@@ -202,9 +214,20 @@ void Space::subStep(double seconds) {
     }
 }
 
-double Space::fly(Body& disc, double seconds) {
+void Space::applyDrag(Body& disc, double seconds) {
     disc._velocity *= 1 - AIR_DRAG * seconds;
     disc.angularVelocity *= 1 - AIR_DRAG * seconds;
+}
+
+void Space::flyFreely(Body& disc, double seconds) const {
+    const Flight flight{disc.position(), disc.velocity(), _gravity};
+    disc._position = flight.offsetAt(seconds);
+    disc._velocity = flight.velocityAt(seconds);
+    disc.rotation += disc.angularVelocity * seconds;
+}
+
+double Space::fly(Body& disc, double seconds) {
+    applyDrag(disc, seconds);
 
     double elapsed = 0;
     for (int contacts = 0; disc.space() == this && !_interrupted; ++contacts) {
@@ -212,10 +235,7 @@ double Space::fly(Body& disc, double seconds) {
         const Impact impact = contacts < MAX_CONTACTS_PER_SUB_STEP
                                   ? earliestImpact(_index, disc, _gravity, elapsed, remaining)
                                   : Impact{.time = remaining};
-        const Flight flight{disc.position(), disc.velocity(), _gravity};
-        disc._position = flight.offsetAt(impact.time);
-        disc._velocity = flight.velocityAt(impact.time);
-        disc.rotation += disc.angularVelocity * impact.time;
+        flyFreely(disc, impact.time);
         elapsed += impact.time;
         if (!impact.other) {
             break;

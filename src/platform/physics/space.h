@@ -40,6 +40,12 @@ public:
     /// Any length of time gives the same flight. Must not be called from a contact listener.
     void step(double seconds);
 
+    /// Flies a disc as `step` would if nothing were near it, at a small part of the cost.
+    void coast(Body& disc, double seconds) const;
+
+    /// A space with the same laws and no bodies.
+    std::unique_ptr<Space> makeEmptyTwin() const { return std::make_unique<Space>(_gravity, _elasticThreshold); }
+
     /// Ends the running step after the present contact, for a listener that has frozen the world.
     void interruptStep();
 
@@ -75,6 +81,8 @@ private:
     void remove(Body& body);
 
     void subStep(double seconds);
+    static void applyDrag(Body& disc, double seconds);
+    void flyFreely(Body& disc, double seconds) const;
     /// Gives the seconds flown, which are fewer than asked for when the step is interrupted.
     double fly(Body& disc, double seconds);
     double partingSpeed(const Body& disc, const Body& other, glm::dvec2 normal, double remaining) const;

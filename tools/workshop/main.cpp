@@ -1,0 +1,166 @@
+#include "levels/course.h"
+#include "levels/elevation.h"
+#include "levels/statement.h"
+#include "playtest/level_trial.h"
+#include "workshop/contact_sheets.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+namespace {
+
+using namespace zubble;
+namespace fs = std::filesystem;
+
+constexpr glm::ivec2 SIDES_STAGE{1920, 1080};
+constexpr int SIDES_COLUMNS = 2;
+constexpr int PLAY_COLUMNS = 3;
+constexpr std::size_t PLAY_SHOTS = 12;
+
+enum class Trace { None, Intentions, Steps };
+
+HeadlessOptions gameOptions(int framesPerSecond) {
+    return {.host = {.dataFolder = findDataFolder(executableFolder(), "zubble")},
+            .framesPerSecond = 1.0 * framesPerSecond};
+}
+
+void printMaps(const LevelSource& level) {
+    for (const ViewId view : {ViewId::Front, ViewId::Right, ViewId::Back, ViewId::Left}) {
+        fmt::print("{}\n", Elevation(level, view).map());
+    }
+}
+
+FlightRecord flyOnce(const Route& route, int framesPerSecond, Trace trace) {
+    LevelTrial trial(route.level, gameOptions(framesPerSecond));
+    Pilot pilot(trial.driver, route);
+    const Clock& clock = trial.driver.game().settings.runtime.clock;
+    const auto print = [&, start = clock.now()](std::string_view what) {
+        fmt::print("{:6.1f} s  {:<26}{}\n", (clock.now() - start) / 1000, what, pilot.whereabouts());
+    };
+    Scope scope;
+    if (trace != Trace::None) {
+        pilot.fulfilled.add(scope, [&](const Intention& intention) { print(intention.text); });
+    }
+    if (trace == Trace::Steps) {
+        pilot.stepped.add(scope, [&](int steering) { print(steering < 0 ? "  <" : steering > 0 ? "    >" : "   ."); });
+    }
+    return pilot.fly();
+}
+
+/// Tells whether the route proves the level.
+bool fly(const LevelSource& level, Trace trace) {
+    const Route route = loadRoute(level);
+    const std::optional<SingleLevelData> entry = levelOfSource(level.file);
+    bool proven = true;
+    for (const int framesPerSecond : TRIAL_FRAME_RATES) {
+        fmt::print("{} at {} fps:{}", level.file.stem().string(), framesPerSecond, trace == Trace::None ? ' ' : '\n');
+        const FlightRecord flight = flyOnce(route, framesPerSecond, std::exchange(trace, Trace::None));
+        const LevelCompleteVars& result = flight.result;
+        fmt::print("{} white, {} black, {} turns, {} replans, {:.1f} s", result.whiteSheepGathered,
+                   result.blackSheepGathered, flight.turns, flight.replans, result.totalTime / 1000.0);
+        if (entry) {
+            const std::vector<std::string> broken = brokenRules(*entry, flight);
+            fmt::print(" of {:.1f} s ({} %): {}{}", entry->levelTime / 1000.0,
+                       100 * result.totalTime / entry->levelTime,
+                       broken.empty() ? "ok" : "FAILED: ", fmt::join(broken, "; "));
+            proven &= broken.empty();
+        }
+        fmt::print("\n");
+    }
+    return proven;
+}
+
+void saveSheet(const std::vector<Bitmap>& pictures, int columns, const fs::path& file, std::string_view contents) {
+    makeSheet(pictures, columns).savePng(file);
+    fmt::print("{}: {}\n", file.string(), contents);
+}
+
+void drawSides(const LevelSource& level, const fs::path& file) {
+    HeadlessOptions options = gameOptions(TRIAL_FRAME_RATES[0]);
+    options.host.size = SIDES_STAGE;
+    LevelTrial trial(level, options);
+    saveSheet(shootFourSides(trial.driver, level), SIDES_COLUMNS, file, "front, right; back, left");
+}
+
+/// A route that fails is shown as far as it gets.
+bool drawPlay(const Route& route, const fs::path& file) {
+    LevelTrial trial(route.level, gameOptions(TRIAL_FRAME_RATES[0]));
+    Pilot pilot(trial.driver, route);
+    std::vector<Bitmap> shots{takeSmallShot(trial.driver)};
+    std::vector<std::string> moments{"start"};
+    const auto shoot = [&](const std::string& moment) {
+        shots.push_back(takeSmallShot(trial.driver));
+        moments.push_back(moment);
+    };
+
+    Scope scope;
+    std::size_t done = 0;
+    pilot.fulfilled.add(scope, [&](const Intention& intention) {
+        const bool isDue = ++done * PLAY_SHOTS >= shots.size() * route.intentions.size();
+        if (isDue && intention.kind != Intention::Kind::House) {
+            shoot(intention.text);
+        }
+    });
+    bool won = true;
+    try {
+        pilot.fly();
+    } catch (const SourceError& failure) {
+        fmt::print("{}\n", failure.what());
+        shoot("failure");
+        won = false;
+    }
+    saveSheet(shots, PLAY_COLUMNS, file, fmt::format("{}", fmt::join(moments, ", ")));
+    return won;
+}
+
+bool drawSheets(const LevelSource& level, const fs::path& folder) {
+    fs::create_directories(folder);
+    const std::string stem = (folder / level.file.stem()).string();
+    drawSides(level, stem + "_sides.png");
+    return !fs::exists(routePathOf(level.file)) || drawPlay(loadRoute(level), stem + "_play.png");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("A level designer's tools; docs/levels.md explains them.", "workshop");
+    commandLine.require_subcommand(1);
+    std::vector<std::string> sources;
+    const auto addCommand = [&](const char* name, const char* description) {
+        CLI::App* command = commandLine.add_subcommand(name, description);
+        command->add_option("SOURCE", sources, "One or more .level files")->required();
+        return command;
+    };
+    const CLI::App* mapCommand = addCommand("map", "Prints the four views as letters");
+    CLI::App* flyCommand = addCommand("fly", "Flies the route at 60 and at 30 frames a second");
+    bool trace = false;
+    bool steps = false;
+    flyCommand->add_flag("--trace", trace, "Prints a line for each intention");
+    flyCommand->add_flag("--steps", steps, "And one for each tenth of a second");
+    std::string folder;
+    addCommand("sheet", "Draws the level from its four sides, and moments of its route")
+        ->add_option("--out", folder, "The folder for the pictures")
+        ->required();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    bool allWell = true;
+    for (const std::string& source : sources) {
+        try {
+            const CheckedLevel level = loadLevelSource(source);
+            for (const std::string& warning : level.warnings) {
+                fmt::print("{}\n", warning);
+            }
+            if (*mapCommand) {
+                printMaps(level.source);
+            } else if (*flyCommand) {
+                allWell &= fly(level.source, steps ? Trace::Steps : trace ? Trace::Intentions : Trace::None);
+            } else {
+                allWell &= drawSheets(level.source, folder);
+            }
+        } catch (const std::runtime_error& failure) {
+            fmt::print("FAILED\n{}\n", failure.what());
+            allWell = false;
+        }
+    }
+    return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
+}
