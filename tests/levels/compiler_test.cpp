@@ -128,7 +128,7 @@ TEST(LevelCompiler, WarnsWhereThePictureAndThePhysicsDisagree) {
     const std::pair<std::string, const char*> cases[] = {
         {SOUND_LEVEL + "moving 0 9 9 by 4 0 0, wall1 0 9 5", "drawn but not solid"},
         {SOUND_LEVEL + "moving 0 9 9 by 4 0 0, wall1 2 9 5", "stays solid while it passes behind"},
-        {SOUND_LEVEL + "moving 7 0 -9 by 0 3 0", "uncovers something"},
+        {SOUND_LEVEL + "moving 7 0 -9 by 0 3 0, wall11 7 0 9", "uncovers something"},
         {SOUND_LEVEL + "breaking 0 9 5, prohibited 0 9 9", "the dog lands on what is behind it"},
         {replaced(SOUND_LEVEL, "black 5 4 0", "black 4 3 5"), "cannot be touched"},
     };

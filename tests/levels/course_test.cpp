@@ -1,8 +1,8 @@
 #include "levels/course.h"
 #include "levels/level_writer.h"
-#include "shipped_data.h"
 #include "platform/storage/files.h"
 #include "playtest/level_trial.h"
+#include "shipped_data.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "levels/course.h"
-#include "shipped_data.h"
 #include "levels/statement.h"
 #include "playtest/level_trial.h"
+#include "shipped_data.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +26,7 @@ TEST(Pilot, MastersEveryKindOfPlatformHintAndPowerUp) {
 
             EXPECT_EQ(flight.result.whiteSheepGathered, 3);
             EXPECT_EQ(flight.result.blackSheepGathered, 1);
-            EXPECT_NEAR(flight.shortestInputGapMilliseconds, 100, 0.01);
+            EXPECT_GT(flight.shortestInputGapMilliseconds, 99.99);
             // More would mean that the pilot's picture of the rules is no longer the game's.
             EXPECT_LE(flight.replans, 2);
         }

@@ -48,13 +48,16 @@ FlightRecord flyOnce(const Route& route, int framesPerSecond, Trace trace) {
 }
 
 /// Tells whether the route proves the level.
-bool fly(const LevelSource& level, Trace trace) {
+bool fly(const LevelSource& level, std::optional<int> onlyRate, Trace trace) {
     const Route route = loadRoute(level);
     const std::optional<SingleLevelData> entry = levelOfSource(level.file);
     bool proven = true;
     for (const int framesPerSecond : TRIAL_FRAME_RATES) {
+        if (framesPerSecond != onlyRate.value_or(framesPerSecond)) {
+            continue;
+        }
         fmt::print("{} at {} fps:{}", level.file.stem().string(), framesPerSecond, trace == Trace::None ? ' ' : '\n');
-        const FlightRecord flight = flyOnce(route, framesPerSecond, std::exchange(trace, Trace::None));
+        const FlightRecord flight = flyOnce(route, framesPerSecond, trace);
         const LevelCompleteVars& result = flight.result;
         fmt::print("{} white, {} black, {} turns, {} replans, {:.1f} s", result.whiteSheepGathered,
                    result.blackSheepGathered, flight.turns, flight.replans, result.totalTime / 1000.0);
@@ -133,6 +136,8 @@ int main(int argc, char** argv) {
     };
     const CLI::App* mapCommand = addCommand("map", "Prints the four views as letters");
     CLI::App* flyCommand = addCommand("fly", "Flies the route at 60 and at 30 frames a second");
+    std::optional<int> onlyRate;
+    flyCommand->add_option("--fps", onlyRate, "Only at this rate")->check(CLI::IsMember({60, 30}));
     bool trace = false;
     bool steps = false;
     flyCommand->add_flag("--trace", trace, "Prints a line for each intention");
@@ -153,7 +158,7 @@ int main(int argc, char** argv) {
             if (*mapCommand) {
                 printMaps(level.source);
             } else if (*flyCommand) {
-                allWell &= fly(level.source, steps ? Trace::Steps : trace ? Trace::Intentions : Trace::None);
+                allWell &= fly(level.source, onlyRate, steps ? Trace::Steps : trace ? Trace::Intentions : Trace::None);
             } else {
                 allWell &= drawSheets(level.source, folder);
             }

@@ -165,6 +165,17 @@ std::vector<BodyPtr> Space::bodiesInCircle(glm::dvec2 centre, double radius) con
     return found;
 }
 
+std::vector<Contact> Space::touchesOf(Body& disc) const {
+    std::vector<Contact> touches;
+    for (const Touch& touch : _touches) {
+        const auto other = std::ranges::find_if(_bodies, [&](const BodyPtr& body) { return touch.joins(disc, *body); });
+        if (other != _bodies.end()) {
+            touches.push_back({disc, **other, touch.face});
+        }
+    }
+    return touches;
+}
+
 void Space::add(Body& body) {
     body._space = this;
     body._slot = _bodies.size();

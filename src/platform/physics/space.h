@@ -60,6 +60,11 @@ public:
     /// Every body that overlaps the circle, sensors and dynamic bodies included, in the order of their arrival.
     std::vector<BodyPtr> bodiesInCircle(glm::dvec2 centre, double radius) const;
 
+    /// The touches that have begun and still last. They do not bounce, and are not announced again.
+    std::vector<Contact> touchesOf(Body& disc) const;
+    /// Carries such a touch over from a twin of this space.
+    void resumeTouch(const Contact& touch) { beginTouch(touch.dynamicBody, touch.other, touch.face); }
+
     /// In no particular order.
     const std::vector<BodyPtr>& bodies() const { return _bodies; }
 

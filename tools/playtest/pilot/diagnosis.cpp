@@ -10,8 +10,16 @@ namespace {
 
 std::string describePlace(const ViewModel& view, glm::dvec2 physics) {
     const glm::dvec3 place = view.toWorld(physics, 0);
-    return fmt::format("{} {:.1f} y {:.1f}", view.sideAxis == Axis::X ? 'x' : 'z', view.getValueBySideAxis(place) + 0.0,
-                       place.y);
+    return fmt::format("{} {:.1f} y {:.1f}", view.sideAxis == Axis::X ? 'x' : 'z',
+                       std::round(view.getValueBySideAxis(place) * 10) / 10 + 0.0, place.y);
+}
+
+std::string_view describeObstacle(std::optional<SubType> obstacle) {
+    if (!obstacle) {
+        return "";
+    }
+    return obstacle == SubType::SpecialHouse ? ", where this view has the house"
+                                             : ", which a platform fills in this view";
 }
 
 } // namespace
@@ -45,8 +53,7 @@ Diagnosis explainDeadEnd(Simulator& simulator, const ViewModel& view, const DogS
     return {nearest.progress,
             fmt::format("no way found to {}{}\n  it came nearest in the {}",
                         describePlace(view, simulator.aimOf(nearest)),
-                        simulator.isAimInsidePlatform(nearest) ? ", which a platform fills in this view" : "",
-                        describeDog(view, nearest))};
+                        describeObstacle(simulator.obstacleAtAim(nearest)), describeDog(view, nearest))};
 }
 
 } // namespace zubble

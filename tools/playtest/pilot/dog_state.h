@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/settings.h"
+#include "platform/physics/space.h"
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +23,11 @@ struct SlowDown {
 /// The dog at one moment of a flight that is only imagined. Physics units throughout.
 struct DogState {
     static constexpr int NONE = -1;
+    struct Touch {
+        int prop = NONE;
+        BoxFace face = BoxFace::Top;
+    };
+
     /// Seconds after a frenzy in which its bottle refills, and no other starts.
     static constexpr double REFILL_SECONDS = 1.5;
 
@@ -37,6 +44,8 @@ struct DogState {
     /// Seconds; goes on falling below 0.
     double frenzyLeft = -REFILL_SECONDS;
     bool veiled = true;
+    /// The platforms that it leans on; a corner at a seam makes three.
+    std::array<Touch, 3> touches;
 
     /// Frames since the scenery's snapshot.
     int frame = 0;

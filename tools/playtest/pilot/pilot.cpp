@@ -94,7 +94,7 @@ void Pilot::flyLeg(Leg leg) {
     do {
         Simulator simulator(_world, leg, _frameSeconds, _framesPerStep);
         DogState dog = observe();
-        dog.landedProp = simulator.findProp(_landedOn);
+        simulator.place(dog, _landedOn, _game.space.touchesOf(_world.player.body()));
         if (!stillWorks(simulator, dog, plan)) {
             _record.replans += plan.empty() ? 0 : 1;
             plan = makePlan(simulator, dog);
@@ -283,7 +283,7 @@ void Pilot::usePowerUp(int powerUpId) {
     waitUntil("the power-up panel does not open", [&] { return panel.isEntered(); });
     _hands.tap(_driver.placeOf(*panel.getPowerUpButton(powerUpId).bkg));
     if (_game.levelModel.powerUpModel.getCurrentQuantity(powerUpId) == held) {
-        fail("the power-up was refused");
+        fail("the power-up was refused: none is held, or the tutorial does not allow it");
     }
     ++_record.powerUps;
 }

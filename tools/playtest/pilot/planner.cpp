@@ -24,14 +24,14 @@ constexpr int TRAILING_INTENTIONS = 2;
 /// The search ends when no intention has been fulfilled for this long, plus a moving platform's round trip.
 constexpr double PATIENCE_SECONDS = 12;
 /// Steps for which an easier finish may still beat the first one.
-constexpr int EXTRA_STEPS = 4;
+constexpr int EXTRA_STEPS = 9;
 /// Steps in which a risk is forgiven, since the dog may be in it from the start.
 constexpr int GRACE_STEPS = 2;
 
 // What a flight is judged by, in seconds.
 constexpr double SECONDS_PER_MISSING_CUBE = 0.6;
 constexpr double SECONDS_PER_CUBE_TO_FALL = 0.1;
-constexpr double SECONDS_PER_CUBE_OF_BOUNCE = 0.3;
+constexpr double SECONDS_PER_CUBE_OF_BOUNCE = 0.6;
 /// For each better flight in the same neighbourhood. It spreads the beam, so that detours are found.
 constexpr double CROWDING_SECONDS = 0.12;
 /// How far ahead the dog's sideways speed is taken to carry it.

@@ -38,9 +38,8 @@ public:
         Intention intention{.kind = statement.choice(VERBS).value, .line = statement.line(), .text = statement.text()};
         switch (intention.kind) {
         case Kind::Land:
-            intention.targets = readTargets(statement, "platform", [](const Piece& piece) {
-                return piece.kind->type == ObjectType::Platform;
-            });
+            intention.targets = readTargets(
+                statement, "platform", [](const Piece& piece) { return piece.kind->type == ObjectType::Platform; });
             readLandingOptions(statement, intention);
             break;
         case Kind::Drink:
@@ -137,7 +136,8 @@ Route parseRoute(const std::string& text, const std::filesystem::path& file, Lev
     }
     const auto house = std::ranges::find(route.intentions, Kind::House, &Intention::kind);
     if (route.intentions.end() - house != 1) {
-        throw SourceError(remarkAt(file, house == route.intentions.end() ? 1 : house->line, "a route ends with \"house\""));
+        throw SourceError(
+            remarkAt(file, house == route.intentions.end() ? 1 : house->line, "a route ends with \"house\""));
     }
     return route;
 }

@@ -62,8 +62,8 @@ std::span<const int> Scenery::propsNear(glm::dvec2 position) const {
 }
 
 bool Scenery::veils(glm::dvec2 position) const {
-    return std::ranges::any_of(_veil,
-                               [&](const Area& area) { return area.distanceTo(position) < Settings::playerRadius - 1; });
+    return std::ranges::any_of(
+        _veil, [&](const Area& area) { return area.distanceTo(position) < Settings::playerRadius - 1; });
 }
 
 void Scenery::addSet(const PlayWorld& world, const ViewModel& set, bool Prop::*presence) {

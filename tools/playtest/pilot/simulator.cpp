@@ -4,6 +4,7 @@
 #include "play/motion_rules.h"
 #include "play/play_world.h"
 #include "world/game_object_factory.h"
+#include "world/jorvel.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -47,12 +48,27 @@ constexpr double NEAR_END = 0.2;
 constexpr double STEERING_EFFORT = 0.04;
 constexpr double BUMP_EFFORT = 0.3;
 constexpr double EDGE_EFFORT = 0.15;
+constexpr double EFFORT_PER_CUBE_LOST = 2;
 constexpr double RISK_EFFORT = 1;
 
 struct PropIndex final : BodyUserData {
     explicit PropIndex(int prop) : value(prop) {}
     int value;
 };
+
+int propOf(const Body& platform) {
+    return static_cast<const PropIndex&>(*platform.userData).value;
+}
+
+void rememberTouches(DogState& dog, const std::vector<Contact>& touches, auto findProp) {
+    dog.touches = {};
+    auto slot = dog.touches.begin();
+    for (const Contact& touch : touches) {
+        if (!touch.other.sensor && slot != dog.touches.end()) {
+            *slot++ = {findProp(touch.other), touch.face};
+        }
+    }
+}
 
 bool contains(const auto& range, const auto& value) {
     return std::ranges::find(range, value) != range.end();
@@ -72,7 +88,7 @@ Simulator::Simulator(const PlayWorld& world, const Leg& flownLeg, double frameSe
             body = GameObjectFactory::getPhysicsBody(ObjectType::Platform, prop.kind);
             body->userData = std::make_unique<PropIndex>(index);
             body->setPosition(_scenery.poseOf(index, 0).position);
-            body->setSpace(_space.get());
+            body->setSpace(prop.kind == SubType::PlatformMoving ? nullptr : _space.get());
         }
         if (!prop.isDeadly() && !isSheep(prop.kind)) {
             _catchers.push_back(index);
@@ -100,13 +116,21 @@ bool Simulator::step(DogState& dog, int steering) {
         frame();
     }
     // The solver's memory of what the disc touches belongs to this flight only.
+    if (_disc->space()) {
+        rememberTouches(_dog, _space->touchesOf(*_disc), propOf);
+    }
     _disc->setSpace(nullptr);
+    // So does the place of a moving platform, which would otherwise drift on into another.
+    for (; !_launched.empty(); _launched.pop_back()) {
+        _launched.back()->setSpace(nullptr);
+    }
     dog = _dog;
     return !_lost;
 }
 
 bool Simulator::hasFinished(const DogState& dog) const {
-    if (dog.progress < std::ssize(_goals) || (leg.endsHandsFree && dog.steering != 0)) {
+    if (dog.progress < std::ssize(_goals) || (leg.endsHandsFree && dog.steering != 0) ||
+        (leg.beginsWithPress && dog.frame == 0)) {
         return false;
     }
     if (!leg.endsSteady || dog.landedProp == DogState::NONE) {
@@ -163,16 +187,26 @@ glm::dvec2 Simulator::aimOf(const DogState& dog) const {
     return nearest.value_or(intention.kind == Kind::Reach ? _goals[index].point : dog.position);
 }
 
-bool Simulator::isAimInsidePlatform(const DogState& dog) const {
+std::optional<SubType> Simulator::obstacleAtAim(const DogState& dog) const {
     const glm::dvec2 aim = aimOf(dog);
-    return std::ranges::any_of(_scenery.propsNear(aim), [&](int prop) {
-        return _platforms[prop] && isPresent(prop, dog) &&
-               glm::distance(_scenery.poseOf(prop, dog.frame).position, aim) < CUBE / 2;
-    });
+    for (const int index : _scenery.propsNear(aim)) {
+        const Prop& prop = _scenery.props()[index];
+        const double distance = glm::distance(_scenery.poseOf(index, dog.frame).position, aim);
+        const bool isAim = distance == 0 && !prop.isPlatform();
+        if (!isSheep(prop.kind) && !isAim && distance < CUBE / 2 && isPresent(index, dog)) {
+            return prop.kind;
+        }
+    }
+    return std::nullopt;
 }
 
 bool Simulator::hasTarget(int intention) const {
     return !_goals[intention].props.empty() || _goals[intention].entities.empty();
+}
+
+void Simulator::place(DogState& dog, const Entity* landedOn, const std::vector<Contact>& touches) const {
+    dog.landedProp = findProp(landedOn);
+    rememberTouches(dog, touches, [this](const Body& body) { return findProp(Jorvel::getEntityFromBody(body).get()); });
 }
 
 int Simulator::findProp(const Entity* entity) const {
@@ -258,6 +292,11 @@ void Simulator::fly() {
 
     const bool amongPlatforms = prepareNearbyPlatforms();
     _disc->setSpace(amongPlatforms ? _space.get() : nullptr);
+    for (const DogState::Touch& touch : std::exchange(_dog.touches, {})) {
+        if (touch.prop != DogState::NONE) {
+            _space->resumeTouch({*_disc, *_platforms[touch.prop], touch.face});
+        }
+    }
     if (amongPlatforms) {
         _space->step(_frameSeconds);
     } else {
@@ -267,11 +306,8 @@ void Simulator::fly() {
     _dog.velocity = _disc->velocity();
     _dog.spin = _disc->angularVelocity;
 
-    if (amongPlatforms && !_landed && !_dog.inFrenzy() && (_rubbed || _dog.climbed > 0)) {
-        _dog.climbed += std::max(_dog.apex() - apexBefore, 0.0);
-        if (_dog.climbed > CHANCE_CLIMB) {
-            takeRisk("climbs by spin without a frenzy");
-        }
+    if (amongPlatforms && !_landed && !_dog.inFrenzy()) {
+        judgeBump(_dog.apex() - apexBefore);
     }
 }
 
@@ -296,6 +332,8 @@ bool Simulator::prepareNearbyPlatforms() {
                 const Prop::Pose pose = _scenery.poseOf(prop, _dog.frame);
                 body->setPosition(pose.position);
                 body->setVelocity(pose.velocity);
+                body->setSpace(_space.get());
+                _launched.push_back(body.get());
             }
         }
     }
@@ -371,7 +409,7 @@ void Simulator::passReachedGoals() {
 }
 
 void Simulator::touch(const Contact& contact) {
-    const int prop = static_cast<const PropIndex&>(*contact.other.userData).value;
+    const int prop = propOf(contact.other);
     const Prop& touched = _scenery.props()[prop];
     if (touched.kind == SubType::PlatformCactus || (touched.isDeadly() && contact.face == BoxFace::Top)) {
         _lost = true;
@@ -408,6 +446,17 @@ void Simulator::land(int prop, const Body& platform) {
         _dog.frenzyLeft = entity->get<TimerC>()->time;
     }
     passLandingGoal(prop, entity, drinks);
+}
+
+void Simulator::judgeBump(double heightGained) {
+    if (heightGained < -CHANCE_CLIMB) {
+        _dog.effort -= heightGained / CUBE * EFFORT_PER_CUBE_LOST;
+    } else if (heightGained > 0 && (_rubbed || _dog.climbed > 0)) {
+        _dog.climbed += heightGained;
+        if (_dog.climbed > CHANCE_CLIMB) {
+            takeRisk("climbs by spin without a frenzy");
+        }
+    }
 }
 
 void Simulator::judgeLanding(const Body& platform) {

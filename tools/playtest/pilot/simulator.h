@@ -33,12 +33,13 @@ public:
     bool isDoomed(const DogState& dog) const;
     /// Where the dog must get to for its next intention.
     glm::dvec2 aimOf(const DogState& dog) const;
-    bool isAimInsidePlatform(const DogState& dog) const;
+    /// What is in the way at that very place: a platform, or the house.
+    std::optional<SubType> obstacleAtAim(const DogState& dog) const;
 
     /// Whether this view has anything that would satisfy the leg's intention with that index.
     bool hasTarget(int intention) const;
-    /// The prop that stands for the entity, or `DogState::NONE`.
-    int findProp(const Entity* entity) const;
+    /// Tells a state that was read from the game which props it has landed on and leans on.
+    void place(DogState& dog, const Entity* landedOn, const std::vector<Contact>& touches) const;
     /// Seconds of the longest way of any moving platform.
     double longestWay() const;
 
@@ -68,12 +69,14 @@ private:
 
     void touch(const Contact& contact);
     void land(int prop, const Body& platform);
+    void judgeBump(double heightGained);
     void judgeLanding(const Body& platform);
     void passLandingGoal(int prop, const Entity* entity, bool drank);
     void passBy(int prop, glm::dvec2 offset);
     void passReachedGoals();
     void takeRisk(std::string_view risk);
 
+    int findProp(const Entity* entity) const;
     bool isPresent(int prop, const DogState& dog) const;
     int landingsOn(int prop, const DogState& dog) const;
     bool hasSafePlatformAt(glm::dvec2 place) const;
@@ -97,6 +100,7 @@ private:
 
     // The step under way.
     DogState _dog;
+    std::vector<Body*> _launched;
     bool _lost = false;
     bool _rubbed = false;
     bool _landed = false;
