@@ -2,12 +2,14 @@
 
 #include "platform/display/stage.h"
 
+#include <utility>
+
 namespace zubble {
 namespace {
 
-constexpr std::array STEERING_FINGERS{-1, -2};
-constexpr int GESTURE_FINGER = -3;
-constexpr int SECOND_GESTURE_FINGER = -4;
+constexpr int STEERING_THUMB = -1;
+constexpr int GESTURE_FINGER = -2;
+constexpr int SECOND_GESTURE_FINGER = -3;
 
 /// The length of a swipe and the distance at which a pinch starts, as a share of the stage's width.
 constexpr double GESTURE_LENGTH = 0.2;
@@ -22,7 +24,10 @@ bool reaches(Stage& stage, Point position, const Sprite& layer) {
 } // namespace
 
 void TouchStandIns::steer(ScreenSide side, bool held) {
-    _steering[static_cast<int>(side)].held = held;
+    std::erase(_heldSides, side);
+    if (held) {
+        _heldSides.push_back(side);
+    }
     update();
 }
 
@@ -50,19 +55,20 @@ void TouchStandIns::pinch(double scale) {
 }
 
 void TouchStandIns::update() {
-    for (const ScreenSide side : {ScreenSide::Left, ScreenSide::Right}) {
-        const int id = STEERING_FINGERS[static_cast<int>(side)];
-        SteeringKey& key = _steering[static_cast<int>(side)];
-        const auto spot = key.held ? buttonSpot(side) : std::nullopt;
-        if (spot && !key.finger) {
-            key.finger = spot;
-            _application.stage().beginTouch(id, *spot);
-        } else if (!spot && key.finger) {
-            const Point position = *key.finger;
-            key.finger.reset();
-            _application.stage().endTouch(id, position);
+    if (_thumb && (_heldSides.empty() || _heldSides.back() != _thumb->side || !buttonSpot(_thumb->side))) {
+        _application.stage().endTouch(STEERING_THUMB, std::exchange(_thumb, std::nullopt)->position);
+    }
+    if (!_thumb && !_heldSides.empty()) {
+        if (const auto spot = buttonSpot(_heldSides.back())) {
+            _thumb = {_heldSides.back(), *spot};
+            _application.stage().beginTouch(STEERING_THUMB, *spot);
         }
     }
+}
+
+void TouchStandIns::forget() {
+    _heldSides.clear();
+    _thumb.reset();
 }
 
 std::optional<Point> TouchStandIns::buttonSpot(ScreenSide side) const {

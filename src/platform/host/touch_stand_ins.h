@@ -3,7 +3,7 @@
 #include "platform/display/geometry.h"
 #include "platform/host/application.h"
 
-#include <array>
+#include <vector>
 
 namespace zubble {
 
@@ -15,23 +15,23 @@ class TouchStandIns {
 public:
     explicit TouchStandIns(Application& application) : _application(application) {}
 
-    /// While a side is held, a finger rests on its button whenever the button can be reached.
+    /// The two sides share one thumb, which rests on the button of the held side that was pressed last, whenever that
+    /// button can be reached. Fingers on keys overlap as they roll from one to the other; a thumb on glass does not.
     void steer(ScreenSide side, bool held);
     /// A whole swipe, named by the finger's way.
     void swipe(ScreenSide towards);
     /// A whole pinch that multiplies the fingers' distance by `scale`.
     void pinch(double scale);
 
-    /// Once a frame: lifts or puts down the steering fingers as the buttons go and come.
+    /// Once a frame: lifts or puts down the thumb as the buttons go and come.
     void update();
-    /// Forgets the held keys, once their fingers have been cancelled.
-    void forget() { _steering = {}; }
+    /// Forgets the held keys, once the thumb has been cancelled.
+    void forget();
 
 private:
-    struct SteeringKey {
-        bool held = false;
-        /// Where its finger is down.
-        std::optional<Point> finger;
+    struct Thumb {
+        ScreenSide side;
+        Point position;
     };
 
     std::optional<Point> buttonSpot(ScreenSide side) const;
@@ -39,7 +39,10 @@ private:
     std::optional<Point> gestureSpot(double reach) const;
 
     Application& _application;
-    std::array<SteeringKey, 2> _steering;
+    /// In the order of pressing.
+    std::vector<ScreenSide> _heldSides;
+    /// While it is down.
+    std::optional<Thumb> _thumb;
 };
 
 } // namespace zubble

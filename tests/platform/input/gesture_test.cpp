@@ -96,6 +96,27 @@ TEST_F(GestureTest, KeysAndTheWheelStandInForFingers) {
     EXPECT_THAT(leftPhases, ElementsAre(TouchPhase::Began, TouchPhase::Ended));
 }
 
+TEST_F(GestureTest, OverlappingSteeringKeysAreOneThumb) {
+    std::string heard;
+    for (const QuadPtr& button : {app.leftButton, app.rightButton}) {
+        button->touched.add(scope, [&heard, name = button == app.leftButton ? "L" : "R"](const Touch& touch) {
+            heard.append(touch.phase == TouchPhase::Began ? "+" : "-").append(name);
+        });
+    }
+    const auto key = [&](ScreenSide side, bool down) {
+        host.standIns().steer(side, down);
+        headless.frame();
+        return std::exchange(heard, {});
+    };
+
+    EXPECT_EQ(key(ScreenSide::Left, true), "+L");
+    EXPECT_EQ(key(ScreenSide::Right, true), "-L+R");
+    EXPECT_EQ(key(ScreenSide::Right, false), "-R+L") << "back to the key that is still held";
+    EXPECT_EQ(key(ScreenSide::Right, true), "-L+R");
+    EXPECT_EQ(key(ScreenSide::Left, false), "") << "the thumb has long left that button";
+    EXPECT_EQ(key(ScreenSide::Right, false), "-R");
+}
+
 TEST_F(GestureTest, StandInsNeverTouchAMenuAndAHeldKeyWaitsForItsButton) {
     const auto menu = app.interface->add<Quad>(400, 200);
     menu->touched.add(scope, [](const Touch&) { ADD_FAILURE() << "the menu was touched"; });
