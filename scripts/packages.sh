@@ -3,11 +3,11 @@
 
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libsdl2-mixer-dev libpng-dev libjpeg-dev zlib1g-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libsqlite3-dev nlohmann-json3-dev libpugixml-dev libassimp-dev libglm-dev libcli11-dev libfmt-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
 )
-TEST_PACKAGES=(sqlite3)
+TEST_PACKAGES=(sqlite3 xvfb)
 CONTENT_PACKAGES=(
     python3-numpy python3-scipy python3-pil
     librsvg2-bin python3-fonttools fonts-dosis

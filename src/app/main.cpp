@@ -6,6 +6,7 @@
 #include "platform/gpu/gpu_device.h"
 #include "play/gameplay.h"
 #include "screens/game_screen.h"
+#include "screens/menu_background.h"
 #include "services/sound_bundle.h"
 
 #include <cmath>
@@ -50,18 +51,27 @@ std::optional<SteeringControls> Main::steeringControls() const {
 }
 
 void Main::draw(GpuDevice& device) {
+    if (_gameController) {
+        _gameController->gameAssetManager.prepareTextures(device);
+    }
     device.beginFrame(SPLASH_COLOR);
     if (showsSplash()) {
         _displayRenderer.draw(device, *_splashScreen);
         return;
     }
+    if (!_gameController->screens.MENU_BACKGROUND->coversStage()) {
+        drawLevel(device);
+    }
+    _mainGameView->setLayerUI();
+    _displayRenderer.draw(device, *_stage);
+}
+
+void Main::drawLevel(GpuDevice& device) {
     if (_levelShown) {
         _mainGameView->setLayerBackgroundGame();
         _displayRenderer.draw(device, *_stage);
     }
     _sceneRenderer.draw(device, _scene, _stage->size);
-    _mainGameView->setLayerUI();
-    _displayRenderer.draw(device, *_stage);
 }
 
 void Main::backKeyPressed() {

@@ -37,6 +37,7 @@ public:
 private:
     void buildSplash();
     void startGame();
+    void drawLevel(GpuDevice& device);
     void advanceClips(double seconds);
     void fail(std::string_view reason) const;
 

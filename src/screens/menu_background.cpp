@@ -51,6 +51,10 @@ void MenuBackground::enterWorld(int worldId, bool hideStar, VarsPtr vars) {
     ABaseScreen::enter(std::move(vars));
 }
 
+bool MenuBackground::coversStage() const {
+    return isEntered() && _gradients->getChildAt(0)->y <= 0;
+}
+
 void MenuBackground::slideInGradient(int worldId) {
     const QuadBatchPtr gradient = _factory.getBackgroundByWorldId(worldId);
     gradient->y = gradient->height();

@@ -25,6 +25,9 @@ public:
     /// Fades the bursts out and stops their turning.
     void stopStar();
 
+    /// Nothing that is drawn beneath it can be seen.
+    bool coversStage() const;
+
 private:
     void slideInGradient(int worldId);
     void startStar();

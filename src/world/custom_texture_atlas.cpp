@@ -5,12 +5,14 @@
 
 namespace zubble {
 
-CustomTextureAtlas::CustomTextureAtlas(const std::filesystem::path& image, const std::filesystem::path& descriptor) {
+CustomTextureAtlas::CustomTextureAtlas(const std::filesystem::path& image, const std::filesystem::path& descriptor,
+                                       double largestScale) {
     for (const auto& [name, pixels] : readAtlasFrames(descriptor)) {
         _regions[name] = {pixels.x / DESCRIPTOR_SIZE, pixels.y / DESCRIPTOR_SIZE, pixels.width / DESCRIPTOR_SIZE,
                           pixels.height / DESCRIPTOR_SIZE};
     }
-    _texture = loadTexture(image, {.mipmaps = true});
+    _texture = loadTexture(
+        image, {.mipmaps = true, .compact = true, .leastSide = static_cast<int>(DESCRIPTOR_SIZE * largestScale)});
 }
 
 std::optional<Rect> CustomTextureAtlas::getRectangle(std::string_view name) const {

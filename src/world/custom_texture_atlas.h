@@ -16,8 +16,9 @@ public:
     /// The descriptor measures the picture as if it were this many pixels square, whatever its real size.
     static constexpr double DESCRIPTOR_SIZE = 2048;
 
-    /// Throws `FileError`.
-    CustomTextureAtlas(const std::filesystem::path& image, const std::filesystem::path& descriptor);
+    /// No frame is drawn larger than `largestScale` screen pixels for each of the descriptor's. Throws `FileError`.
+    CustomTextureAtlas(const std::filesystem::path& image, const std::filesystem::path& descriptor,
+                       double largestScale);
 
     /// In fractions of the texture.
     std::optional<Rect> getRectangle(std::string_view name) const;

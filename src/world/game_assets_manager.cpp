@@ -2,6 +2,7 @@
 
 #include "model/settings.h"
 #include "platform/display/atlas.h"
+#include "platform/gpu/gpu_device.h"
 #include "platform/scene/collada.h"
 #include "toolkit/util/utils.h"
 #include "world/assets_const.h"
@@ -22,6 +23,9 @@ constexpr const char* DOG_HOUSE_TEXTURE = "001_dogHouse_000.jpg";
 constexpr glm::dvec2 FULL_RESOLUTION{1920, 1080};
 constexpr double HALF_RESOLUTION_BELOW = 0.6;
 
+/// The side of a cube's face in the world atlas's descriptor.
+constexpr double CUBE_FRAME_PIXELS = 64;
+
 bool wantsHalfResolution(const Settings& settings) {
     return std::max(settings.stageWidth / FULL_RESOLUTION.x, settings.stageHeight / FULL_RESOLUTION.y) <
            HALF_RESOLUTION_BELOW;
@@ -35,6 +39,7 @@ std::string worldFileStem(int worldNumber, std::string_view kind) {
 
 GameAssetsManager::GameAssetsManager(const Settings& settings)
     : _halfResolution(wantsHalfResolution(settings)),
+      _largestWorldScale(settings.stageWidth / Settings::zoomInFactor / CUBE_FRAME_PIXELS),
       _basePath(std::filesystem::path(settings.dataFolder) / ASSETS_FOLDER),
       _scaledPath(_basePath / (_halfResolution ? "05x" : "1x")), _queue(settings.runtime.timers) {
     _queue.progressed.add(_scope, [this](double share) {
@@ -53,7 +58,7 @@ SubTexturePtr GameAssetsManager::loadSplashScreen(const std::filesystem::path& d
 void GameAssetsManager::initializeBasicAssets() {
     const int atlasCount = _halfResolution ? 1 : 2;
     for (int index = 0; index < atlasCount; ++index) {
-        enqueueAtlas(fmt::format("{}{}", AssetsConst::S_BASIC_ASSETS, index));
+        enqueueAtlas(fmt::format("{}{}", AssetsConst::S_BASIC_ASSETS, index), /*mipmaps=*/true);
     }
     const std::string font(AssetsConst::S_FONT_SURVIVANT);
     _queue.enqueueFont(_basePath / (font + ".png"), _basePath / (font + ".fnt"));
@@ -80,8 +85,23 @@ void GameAssetsManager::initialize(int worldNumber) {
         // The backdrop's pictures fit into that folder's basic atlas.
         finishStage();
     } else {
-        enqueueAtlas(worldFileStem(worldNumber, AssetsConst::S_WORLD_BACKGROUND));
+        enqueueAtlas(worldFileStem(worldNumber, AssetsConst::S_WORLD_BACKGROUND), /*mipmaps=*/false);
         _queue.start();
+    }
+}
+
+void GameAssetsManager::prepareTextures(GpuDevice& device) const {
+    // Not before the font, which is loaded last: the menu then starts to enter behind the splash, and its transition
+    // and the decoding pass in the same time.
+    if (!getFont()) {
+        return;
+    }
+    _queue.prepareTextures(device);
+    for (const auto& [world, atlas] : _atlases) {
+        device.prepare(atlas.getTextureResource());
+    }
+    if (_dogHouseTexture) {
+        device.prepare(_dogHouseTexture);
     }
 }
 
@@ -117,14 +137,15 @@ void GameAssetsManager::reportMissing(std::string_view name) const {
 }
 
 void GameAssetsManager::loadWorldAtlasAndHouse(int worldNumber) {
-    _dogHouse = loadCollada(_basePath / DOG_HOUSE_MODEL, loadTexture(_basePath / DOG_HOUSE_TEXTURE, {.mipmaps = true}));
+    _dogHouseTexture = loadTexture(_basePath / DOG_HOUSE_TEXTURE, {.mipmaps = true, .compact = true});
+    _dogHouse = loadCollada(_basePath / DOG_HOUSE_MODEL, _dogHouseTexture);
     const std::string stem = worldFileStem(worldNumber, AssetsConst::S_WORLD);
-    _atlases.insert_or_assign(worldNumber,
-                              CustomTextureAtlas(_scaledPath / (stem + ".jpg"), _scaledPath / (stem + ".xml")));
+    _atlases.insert_or_assign(worldNumber, CustomTextureAtlas(_scaledPath / (stem + ".jpg"),
+                                                              _scaledPath / (stem + ".xml"), _largestWorldScale));
 }
 
-void GameAssetsManager::enqueueAtlas(const std::string& stem) {
-    _queue.enqueueAtlas(_scaledPath / (stem + ".png"), _scaledPath / (stem + ".xml"));
+void GameAssetsManager::enqueueAtlas(const std::string& stem, bool mipmaps) {
+    _queue.enqueueAtlas(_scaledPath / (stem + ".png"), _scaledPath / (stem + ".xml"), mipmaps);
 }
 
 void GameAssetsManager::finishStage() {

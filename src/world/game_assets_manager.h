@@ -27,6 +27,9 @@ public:
     /// Stage 2, after stage 1: the dog house, the world atlas and the backdrop. Ends in `worldAssetsReady` or
     /// `worldAssetsFailed`, possibly inside this call, so listen first. After a failure the next call tries again.
     void initialize(int worldNumber);
+    /// Call with every frame that is drawn. It uploads what has been loaded since the last, while the splash or the
+    /// loading screen is still up, so that nothing stalls when it is first shown.
+    void prepareTextures(GpuDevice& device) const;
     /// Uploads the 2D textures to the device that replaces a lost one, then sends `texturesRestored`.
     void restoreTextures(GpuDevice& device) { _queue.restoreTextures(device); }
 
@@ -56,16 +59,18 @@ public:
 
 private:
     void loadWorldAtlasAndHouse(int worldNumber);
-    void enqueueAtlas(const std::string& stem);
+    void enqueueAtlas(const std::string& stem, bool mipmaps);
     void finishStage();
     void failStage(const FileError& error);
 
     const bool _halfResolution;
+    const double _largestWorldScale;
     const std::filesystem::path _basePath;
     const std::filesystem::path _scaledPath;
     AssetQueue _queue;
     /// By world number.
     std::map<int, CustomTextureAtlas> _atlases;
+    TexturePtr _dogHouseTexture;
     SceneNodePtr _dogHouse;
     std::optional<int> _worldInitialized;
     std::optional<int> _worldLoading;

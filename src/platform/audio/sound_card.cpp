@@ -1,12 +1,10 @@
 #include "platform/audio/audio_output.h"
 #include "platform/audio/mp3_check.h"
 #include "platform/core/failure.h"
+#include "platform/core/quiet_errors.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cmath>
 
@@ -22,27 +20,6 @@ constexpr int MIXER_FOREVER = -1;
 int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
-
-/// Discards what is written to standard error for as long as it lives.
-class QuietErrors {
-public:
-    QuietErrors() {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        if (_saved >= 0 && nowhere >= 0) {
-            dup2(nowhere, STDERR_FILENO);
-        }
-        close(nowhere);
-    }
-    QuietErrors(const QuietErrors&) = delete;
-    QuietErrors& operator=(const QuietErrors&) = delete;
-    ~QuietErrors() {
-        dup2(_saved, STDERR_FILENO);
-        close(_saved);
-    }
-
-private:
-    int _saved = dup(STDERR_FILENO);
-};
 
 /// The mixer's one music stream.
 struct MusicStream {
@@ -139,7 +116,6 @@ private:
 } // namespace
 
 std::unique_ptr<AudioOutput> openSoundCard() {
-    // The system's sound libraries complain at length about a missing card, which is no failure of the game.
     const QuietErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return openSilence();

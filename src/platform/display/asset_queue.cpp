@@ -6,8 +6,8 @@
 
 namespace zubble {
 
-void AssetQueue::enqueueAtlas(std::filesystem::path image, std::filesystem::path descriptor) {
-    _jobs.push_back({Kind::Atlas, std::move(image), std::move(descriptor)});
+void AssetQueue::enqueueAtlas(std::filesystem::path image, std::filesystem::path descriptor, bool mipmaps) {
+    _jobs.push_back({Kind::Atlas, std::move(image), std::move(descriptor), mipmaps});
 }
 
 void AssetQueue::enqueueFont(std::filesystem::path image, std::filesystem::path descriptor) {
@@ -48,14 +48,17 @@ void AssetQueue::step() {
 
 void AssetQueue::load(const Job& job) {
     if (job.kind == Kind::Font) {
-        _fonts.insert_or_assign(job.descriptor.stem().string(), loadBitmapFont(job.image, job.descriptor));
+        const BitmapFontPtr font = loadBitmapFont(job.image, job.descriptor);
+        _fonts.insert_or_assign(job.descriptor.stem().string(), font);
+        _sheets.insert_or_assign(job.image, font->glyphs.begin()->second.picture.texture);
         return;
     }
-    const SubTexturePtr sheet = loadPicture(job.image);
+    const SubTexturePtr sheet = loadPicture(job.image, job.mipmaps);
     for (const AtlasFrame& frame : readAtlasFrames(job.descriptor)) {
         _textures.insert_or_assign(frame.name,
                                    std::make_shared<const SubTexture>(cutOut(*sheet, frame.region, job.descriptor)));
     }
+    _sheets.insert_or_assign(job.image, sheet->texture);
 }
 
 SubTexturePtr AssetQueue::getTexture(std::string_view name) const {
@@ -77,13 +80,14 @@ BitmapFontPtr AssetQueue::getFont(std::string_view name) const {
     return entry == _fonts.end() ? nullptr : entry->second;
 }
 
+void AssetQueue::prepareTextures(GpuDevice& device) const {
+    for (const auto& [file, sheet] : _sheets) {
+        device.prepare(sheet);
+    }
+}
+
 void AssetQueue::restoreTextures(GpuDevice& device) {
-    for (const auto& [name, picture] : _textures) {
-        device.prepare(picture->texture);
-    }
-    for (const auto& [name, font] : _fonts) {
-        device.prepare(font->glyphs.begin()->second.picture.texture);
-    }
+    prepareTextures(device);
     texturesRestored.dispatch();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/failure.h"
 #include "platform/core/timers.h"
 #include "platform/display/bitmap_font.h"
+#include "platform/gpu/texture.h"
 
 #include <deque>
 #include <string>
@@ -17,8 +18,9 @@ class AssetQueue {
 public:
     explicit AssetQueue(Timers& timers) : _timers(timers) {}
 
-    /// Every frame is registered under its name, in place of an earlier one of that name.
-    void enqueueAtlas(std::filesystem::path image, std::filesystem::path descriptor);
+    /// Every frame is registered under its name, in place of an earlier one of that name. `mipmaps` is as for
+    /// `loadPicture`.
+    void enqueueAtlas(std::filesystem::path image, std::filesystem::path descriptor, bool mipmaps = true);
     /// The font's name is the descriptor's file name without its extension.
     void enqueueFont(std::filesystem::path image, std::filesystem::path descriptor);
 
@@ -38,6 +40,8 @@ public:
     /// Null for an unknown name.
     BitmapFontPtr getFont(std::string_view name) const;
 
+    /// Uploads what has been loaded and is not on the device yet.
+    void prepareTextures(GpuDevice& device) const;
     /// Uploads everything loaded so far to the device that replaces a lost one, then fires `texturesRestored`.
     void restoreTextures(GpuDevice& device);
 
@@ -48,6 +52,7 @@ private:
         Kind kind;
         std::filesystem::path image;
         std::filesystem::path descriptor;
+        bool mipmaps = true;
     };
 
     void scheduleStep();
@@ -60,6 +65,7 @@ private:
     bool _running = false;
     std::map<std::string, SubTexturePtr, std::less<>> _textures;
     std::map<std::string, BitmapFontPtr, std::less<>> _fonts;
+    std::map<std::filesystem::path, TexturePtr> _sheets;
     Scope _scope;
 };
 

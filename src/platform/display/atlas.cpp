@@ -21,8 +21,8 @@ std::vector<AtlasFrame> readAtlasFrames(const std::filesystem::path& descriptor)
     return frames;
 }
 
-SubTexturePtr loadPicture(const std::filesystem::path& image) {
-    const TexturePtr texture = loadTexture(image, {.mipmaps = true, .premultiplied = true});
+SubTexturePtr loadPicture(const std::filesystem::path& image, bool mipmaps) {
+    const TexturePtr texture = loadTexture(image, {.mipmaps = mipmaps, .premultiplied = true});
     const Point size = texture->size;
     return std::make_shared<const SubTexture>(SubTexture{texture, {0, 0, size.x, size.y}});
 }

@@ -17,7 +17,8 @@ struct AtlasFrame {
 /// Every `SubTexture` element of an XML descriptor, at any depth, in the file's order. Throws `FileError`.
 std::vector<AtlasFrame> readAtlasFrames(const std::filesystem::path& descriptor);
 
-/// A whole PNG or JPEG file as one picture, ready for the display list. Throws `FileError`.
-SubTexturePtr loadPicture(const std::filesystem::path& image);
+/// A whole PNG or JPEG file as one picture, ready for the display list. One that is never drawn below half its size can
+/// do without mipmaps, which take a third more memory. Throws `FileError`.
+SubTexturePtr loadPicture(const std::filesystem::path& image, bool mipmaps = true);
 
 } // namespace zubble

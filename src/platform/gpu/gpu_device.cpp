@@ -1,15 +1,14 @@
 #include "platform/gpu/gpu_device.h"
 
 #include "platform/core/failure.h"
+#include "platform/gpu/texture_upload.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <map>
 #include <stdexcept>
 
@@ -73,67 +72,21 @@ GLuint buildProgram(const GpuProgram& sources) {
     return program;
 }
 
-void premultiply(Bitmap& bitmap) {
-    for (Rgba& pixel : bitmap.pixels) {
-        const auto scaled = [&](unsigned channel) {
-            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-        };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
-}
-
-/// The next mipmap level. A software renderer takes several times as long to make them itself.
-Bitmap halved(const Bitmap& source) {
-    const glm::ivec2 size = glm::max(source.size / 2, 1);
-    const glm::ivec2 step = glm::min(source.size - 1, 1);
-    Bitmap half{size, std::vector<Rgba>(size.x * size.y)};
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const Rgba* upper = &source.at(2 * x, 2 * y);
-            const Rgba* lower = &source.at(2 * x, 2 * y + step.y);
-            const auto mean = [&](std::uint8_t Rgba::*channel) {
-                return static_cast<std::uint8_t>(
-                    (upper[0].*channel + upper[step.x].*channel + lower[0].*channel + lower[step.x].*channel + 2) / 4);
-            };
-            half.at(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
-        }
-    }
-    return half;
-}
-
-void uploadLevel(const Bitmap& bitmap, GLint level) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-}
-
-bool canMipmap(glm::uvec2 size) {
-    return (std::has_single_bit(size.x) && std::has_single_bit(size.y)) ||
-           SDL_GL_ExtensionSupported("GL_OES_texture_npot");
-}
-
 UploadedTexture upload(const Texture& texture) {
-    Bitmap bitmap = Bitmap::load(texture.file);
-    GLint longestSide = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
-    if (std::max(bitmap.size.x, bitmap.size.y) > longestSide) {
-        throw FileError(texture.file, "the picture is too large for this GPU");
-    }
-    if (texture.options.premultiplied) {
-        premultiply(bitmap);
-    }
-
-    UploadedTexture uploaded{.hasMipmaps = texture.options.mipmaps && canMipmap(bitmap.size)};
+    UploadedTexture uploaded;
     glGenTextures(1, &uploaded.name);
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    uploadLevel(bitmap, 0);
-    for (GLint level = 1; uploaded.hasMipmaps && bitmap.pixels.size() > 1; ++level) {
-        bitmap = halved(bitmap);
-        uploadLevel(bitmap, level);
+    try {
+        uploaded.hasMipmaps = fillBoundTexture(texture);
+        return uploaded;
+    } catch (const FileError& error) {
+        reportFailure(error.what());
+        glDeleteTextures(1, &uploaded.name);
+        return {};
     }
-    return uploaded;
 }
 
 void bindTexture(const UploadedTexture& texture, bool useMipmaps) {
@@ -223,11 +176,7 @@ struct GpuDevice::Context {
     UploadedTexture textureFor(const TexturePtr& texture) {
         const auto [entry, isNew] = textures.try_emplace(texture);
         if (isNew) {
-            try {
-                entry->second = upload(*texture);
-            } catch (const FileError& error) {
-                reportFailure(error.what());
-            }
+            entry->second = upload(*texture);
         }
         return entry->second;
     }

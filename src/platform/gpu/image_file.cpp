@@ -2,7 +2,8 @@
 
 #include "platform/core/failure.h"
 
-#include <array>
+#include <zlib.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -14,24 +15,8 @@ constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view JPEG_START = "\xFF\xD8";
 constexpr std::string_view JPEG_END = "\xFF\xD9";
 
-constexpr auto CRC_TABLE = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
-        std::uint32_t remainder = byte;
-        for (int bit = 0; bit < 8; ++bit) {
-            remainder = (remainder >> 1) ^ (remainder & 1 ? 0xEDB88320 : 0);
-        }
-        table[byte] = remainder;
-    }
-    return table;
-}();
-
-std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = ~0U;
-    for (const unsigned char byte : bytes) {
-        crc = CRC_TABLE[(crc ^ byte) & 0xFF] ^ (crc >> 8);
-    }
-    return ~crc;
+std::uint32_t checksum(std::string_view bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 std::uint32_t bigEndian(std::string_view bytes) {
@@ -51,7 +36,7 @@ std::optional<glm::uvec2> pngSize(std::string_view chunks) {
     while (chunks.size() >= CHUNK_OVERHEAD) {
         const std::size_t length = bigEndian(chunks.substr(0, 4));
         if (length > chunks.size() - CHUNK_OVERHEAD ||
-            crc32(chunks.substr(4, 4 + length)) != bigEndian(chunks.substr(8 + length, 4))) {
+            checksum(chunks.substr(4, 4 + length)) != bigEndian(chunks.substr(8 + length, 4))) {
             break;
         }
         const std::string_view type = chunks.substr(4, 4);
@@ -89,9 +74,13 @@ std::optional<glm::uvec2> jpegSize(std::string_view segments) {
 
 } // namespace
 
+bool isPng(std::string_view bytes) {
+    return bytes.starts_with(PNG_SIGNATURE);
+}
+
 glm::ivec2 inspectImage(std::string_view bytes, const std::filesystem::path& file) {
     std::optional<glm::uvec2> size;
-    if (bytes.starts_with(PNG_SIGNATURE)) {
+    if (isPng(bytes)) {
         size = pngSize(bytes.substr(PNG_SIGNATURE.size()));
     } else if (bytes.starts_with(JPEG_START)) {
         size = jpegSize(bytes.substr(JPEG_START.size()));

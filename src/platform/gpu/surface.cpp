@@ -1,5 +1,7 @@
 #include "platform/gpu/surface.h"
 
+#include "platform/core/quiet_errors.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,14 +10,30 @@
 namespace zubble {
 namespace {
 
+constexpr std::string_view OFFSCREEN_DRIVER = "offscreen";
+
 /// Nobody reads events for an offscreen surface, so SDL must not turn SIGTERM into one.
 int startOffscreenVideo() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER.data(), SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
     const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
     return result;
+}
+
+/// Where there is no display SDL settles for drawing offscreen, and the game would run with nobody to see or end it.
+int startVisibleVideo() {
+    const QuietErrors quiet;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return -1;
+    }
+    const char* const asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_GetCurrentVideoDriver() == OFFSCREEN_DRIVER && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return SDL_SetError("none was found (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+    return 0;
 }
 
 void requestGles2() {
@@ -38,7 +56,7 @@ Uint32 windowFlags(const std::optional<WindowOptions>& window) {
 } // namespace
 
 Surface::Surface(glm::ivec2 size, const std::optional<WindowOptions>& window) : _fullSize(size) {
-    if ((window ? SDL_InitSubSystem(SDL_INIT_VIDEO) : startOffscreenVideo()) != 0) {
+    if ((window ? startVisibleVideo() : startOffscreenVideo()) != 0) {
         throw std::runtime_error(std::string("Cannot use the display: ") + SDL_GetError());
     }
     requestGles2();

@@ -20,7 +20,7 @@ struct WindowOptions {
 class Surface {
 public:
     /// Opens a resizable window; without `window` the surface is offscreen and needs no display.
-    /// Throws `std::runtime_error` when the system refuses.
+    /// Throws `std::runtime_error` when the system refuses, or a window is asked for where there is no display.
     explicit Surface(glm::ivec2 size, const std::optional<WindowOptions>& window = {});
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;

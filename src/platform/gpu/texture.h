@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace zubble {
 
@@ -12,6 +13,10 @@ struct TextureOptions {
     bool mipmaps = false;
     /// Multiplies the colours by their alpha, as `Blend::Premultiplied` expects.
     bool premultiplied = false;
+    /// Drops alpha and keeps 16 bits a pixel, dithered, in half the memory.
+    bool compact = false;
+    /// No more detail is ever seen than a picture with this longer side has, so the device may keep a smaller copy.
+    std::optional<int> leastSide;
 };
 
 /// A PNG or JPEG file to draw with. It belongs to no GPU context: a device decodes the file when it first needs the

@@ -7,7 +7,6 @@
 #include "platform/host/window_events.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <random>
@@ -69,11 +68,15 @@ public:
     }
 
 private:
-    /// The game can do without its icon.
     void setIcon(const std::filesystem::path& file) {
-        if (SDL_Surface* icon = IMG_Load(file.c_str())) {
-            SDL_SetWindowIcon(_surface.window(), icon);
-            SDL_FreeSurface(icon);
+        try {
+            Bitmap icon = Bitmap::load(file);
+            SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
+                                                                   icon.size.x * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32);
+            SDL_SetWindowIcon(_surface.window(), view);
+            SDL_FreeSurface(view);
+        } catch (const FileError&) {
+            // The game can do without its icon.
         }
     }
 

@@ -1,5 +1,6 @@
 #include "platform/core/failure.h"
 #include "platform/gpu/gpu_device.h"
+#include "platform/gpu/image_reader.h"
 #include "platform/storage/files.h"
 #include "platform/storage/temp_folder.h"
 #include "support/pixels.h"
@@ -68,6 +69,43 @@ TEST_F(Gpu, ANewDeviceDrawsTheSameUprightPictureAfterTheContextIsLost) {
     EXPECT_TRUE(shows(frame, 28, 6, 0xFF0000));
     EXPECT_TRUE(shows(frame, 28, 28, 0x00FF00));
     EXPECT_EQ(drawInNewContext().pixels, frame.pixels);
+}
+
+TEST_F(Gpu, EveryMipmapOfATallPictureIsWholeAndUpright) {
+    // Its height is several bands and some odd rows. The frames are small enough to call on one level after another.
+    const auto file = folder.path() / "tall.png";
+    paintBitmap(3, 1027, [](int, int y) { return Rgba::opaque(y < 512 ? 0xFF0000 : 0x00FF00); }).savePng(file);
+    for (const bool compact : {false, true}) {
+        const TexturePtr texture = loadTexture(file, {.mipmaps = true, .compact = compact});
+        for (int height = 1024; height >= 4; height /= 2) {
+            SCOPED_TRACE(height);
+            Surface target({4, height});
+            GpuDevice device(target);
+            device.beginFrame(0x102030);
+            cover(device, {.texture = texture});
+            const Bitmap frame = device.readPixels();
+            for (const int y : {0, height / 2 - 2, height / 2 + 1, height - 1}) {
+                EXPECT_TRUE(shows(frame, 2, y, y < height / 2 ? 0xFF0000 : 0x00FF00));
+            }
+        }
+    }
+}
+
+TEST_F(Gpu, AJpegShrinksAsItIsDecodedButNeverBelowWhatIsAskedFor) {
+    for (const auto& [leastSide, width] : {std::pair{16, 16}, {17, 20}, {500, 32}}) {
+        const auto reader = ImageReader::open(RED_BLUE_JPEG, leastSide);
+        ASSERT_EQ(reader->size(), glm::ivec2(width, width / 2));
+        EXPECT_TRUE(shows(reader->readRows(width / 2), width - 2, 1, 0x0000FF));
+    }
+}
+
+TEST_F(Gpu, APictureThatTheDecoderRefusesIsAFileError) {
+    constexpr std::size_t BITS_PER_SAMPLE = 4;
+    std::string jpeg = readFile(RED_BLUE_JPEG);
+    jpeg[jpeg.find("\xFF\xC0") + BITS_PER_SAMPLE] = 3;
+    const auto file = folder.write("odd.jpg", jpeg);
+    loadTexture(file);
+    EXPECT_THAT([&] { Bitmap::load(file); }, ThrowsMessage<FileError>(HasSubstr("odd.jpg")));
 }
 
 TEST_F(Gpu, DepthAndCullingBelongToOneCall) {
