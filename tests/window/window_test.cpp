@@ -1,0 +1,57 @@
+#include "platform/storage/files.h"
+#include "support/staged_data.h"
+#include "window/windowed_game.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdint>
+
+namespace zubble {
+namespace {
+
+/// The greatest 16-bit sample from that byte on, as a share of full scale.
+double loudness(const std::filesystem::path& recording, std::uintmax_t from = 0) {
+    std::ifstream stream(recording, std::ios::binary);
+    stream.seekg(static_cast<std::streamoff>(from - from % 2));
+    int peak = 0;
+    for (std::int16_t sample = 0; stream.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return static_cast<double>(peak) / INT16_MAX;
+}
+
+TEST(RealProgramTest, IsSeenAndHeardFromTheMenuIntoTheFirstLevelAndQuitsWhenConfirmed) {
+    constexpr PixelRect SCREEN{0, 0, 640, 360};
+    constexpr double AUDIBLE = 0.02;
+    /// Clouds drift and the dog bounces.
+    constexpr double LEVEL_LIKENESS = 0.8;
+    const StagedData data(ZUBBLE_SOURCE_DIR "/tests/fixtures/every_object.json");
+    const TempFolder scratch;
+    const auto recording = scratch.path() / "sound.raw";
+    const Rehearsal sights(data.path(), {SCREEN.width, SCREEN.height});
+    VirtualDesktop desktop({SCREEN.width, SCREEN.height});
+    WindowedGame game(desktop, sights, data.path(),
+                      {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.string()});
+
+    game.waitUntil("the menu's music", [&] { return loudness(recording) > AUDIBLE; });
+    game.enterFirstLevel();
+    const auto levelStart = std::filesystem::file_size(recording);
+    game.waitUntil("the level's picture",
+                   [&] { return sights.level.likeness(SCREEN, desktop.look(SCREEN)) > LEVEL_LIKENESS; });
+    game.waitUntil("the level's sound", [&] { return loudness(recording, levelStart) > AUDIBLE; });
+    EXPECT_EQ(game.quit(), 0);
+}
+
+TEST(RealProgramTest, WithoutADisplayItSaysSoInOneLine) {
+    const TempFolder scratch;
+    const auto errors = scratch.path() / "errors";
+    const std::string command = fmt::format("env -i HOME='{}' timeout 60 '{}' 2>'{}'", scratch.path().string(),
+                                            ZUBBLE_PROGRAM, errors.string());
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+    EXPECT_THAT(readFile(errors), testing::MatchesRegex("[^\n]*display[^\n]*\n"));
+}
+
+} // namespace
+} // namespace zubble
