@@ -58,8 +58,6 @@ void levelSizes(benchmark::internal::Benchmark* measurement) {
 }
 
 std::filesystem::path largestLevel() {
-    if (!exists(SHIPPED_DATA / "level"))
-        return ZUBBLE_SOURCE_DIR "/tests/fixtures/every_object.json"; // TEMP
     std::pair<std::size_t, std::filesystem::path> largest;
     for (const auto& file : std::filesystem::directory_iterator(SHIPPED_DATA / "level")) {
         largest = std::max(largest, {readLevelFile(file).size(), file});

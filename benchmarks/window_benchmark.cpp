@@ -122,7 +122,7 @@ void windowLargestLevel(benchmark::State& state) {
             bench.desktop.setKey(key, false);
         }
         reportFrames(state, run.framesSince(start));
-        state.counters["peak_memory_MB"] = run.game.process().peakMegabytes();
+        state.counters["peak_memory_MiB"] = run.game.process().peakMebibytes();
     }
 }
 

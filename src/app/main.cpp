@@ -59,6 +59,7 @@ void Main::draw(GpuDevice& device) {
         _displayRenderer.draw(device, *_splashScreen);
         return;
     }
+    device.release(_splashPicture->texture);
     if (!_gameController->screens.MENU_BACKGROUND->coversStage()) {
         drawLevel(device);
     }
@@ -99,7 +100,8 @@ void Main::contextRestored(GpuDevice* device) {
 
 void Main::buildSplash() {
     const Point size = _splashScreen->size;
-    const auto picture = _splashScreen->add<Image>(GameAssetsManager::loadSplashScreen(_host.dataFolder));
+    _splashPicture = GameAssetsManager::loadSplashScreen(_host.dataFolder);
+    const auto picture = _splashScreen->add<Image>(_splashPicture);
     picture->scaleToWidth(size.x * SPLASH_PICTURE_WIDTH);
     picture->setPosition(std::floor((size.x - picture->width()) / 2), std::floor((size.y - picture->height()) / 2));
 }

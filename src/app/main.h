@@ -3,6 +3,7 @@
 #include "app/gpu2d_main_view.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/stage.h"
+#include "platform/display/sub_texture.h"
 #include "platform/host/application.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_renderer.h"
@@ -44,6 +45,7 @@ private:
     const HostServices& _host;
     std::string _levelFileOverride;
     StagePtr _splashScreen;
+    SubTexturePtr _splashPicture;
     StagePtr _stage;
     std::shared_ptr<Gpu2dMainView> _mainGameView;
     Scene _scene;

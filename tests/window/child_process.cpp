@@ -69,12 +69,12 @@ double ChildProcess::processorSeconds() const {
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-double ChildProcess::peakMegabytes() const {
+double ChildProcess::peakMebibytes() const {
     std::ifstream status(fmt::format("/proc/{}/status", _id));
     double kibibytes = 0;
     for (std::string word; status >> word;) {
         if (word == "VmHWM:" && status >> kibibytes) {
-            return kibibytes * 1024 / 1e6;
+            return kibibytes / 1024;
         }
     }
     throw std::runtime_error("the program's memory cannot be read");

@@ -23,7 +23,7 @@ public:
     /// So far, over all cores.
     double processorSeconds() const;
     /// The most that was ever resident.
-    double peakMegabytes() const;
+    double peakMebibytes() const;
 
 private:
     pid_t _id;

@@ -50,7 +50,7 @@ void AssetQueue::load(const Job& job) {
     if (job.kind == Kind::Font) {
         const BitmapFontPtr font = loadBitmapFont(job.image, job.descriptor);
         _fonts.insert_or_assign(job.descriptor.stem().string(), font);
-        _sheets.insert_or_assign(job.image, font->glyphs.begin()->second.picture.texture);
+        _sheets.push_back(font->glyphs.begin()->second.picture.texture);
         return;
     }
     const SubTexturePtr sheet = loadPicture(job.image, job.mipmaps);
@@ -58,7 +58,7 @@ void AssetQueue::load(const Job& job) {
         _textures.insert_or_assign(frame.name,
                                    std::make_shared<const SubTexture>(cutOut(*sheet, frame.region, job.descriptor)));
     }
-    _sheets.insert_or_assign(job.image, sheet->texture);
+    _sheets.push_back(sheet->texture);
 }
 
 SubTexturePtr AssetQueue::getTexture(std::string_view name) const {
@@ -81,8 +81,10 @@ BitmapFontPtr AssetQueue::getFont(std::string_view name) const {
 }
 
 void AssetQueue::prepareTextures(GpuDevice& device) const {
-    for (const auto& [file, sheet] : _sheets) {
-        device.prepare(sheet);
+    for (const auto& sheet : _sheets) {
+        if (const TexturePtr texture = sheet.lock()) {
+            device.prepare(texture);
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include "platform/core/failure.h"
 #include "platform/core/timers.h"
 #include "platform/display/bitmap_font.h"
-#include "platform/gpu/texture.h"
 
 #include <deque>
 #include <string>
@@ -65,7 +64,8 @@ private:
     bool _running = false;
     std::map<std::string, SubTexturePtr, std::less<>> _textures;
     std::map<std::string, BitmapFontPtr, std::less<>> _fonts;
-    std::map<std::filesystem::path, TexturePtr> _sheets;
+    /// A sheet expires when all its pictures have been replaced.
+    std::vector<std::weak_ptr<const Texture>> _sheets;
     Scope _scope;
 };
 

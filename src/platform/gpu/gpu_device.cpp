@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -72,6 +74,13 @@ GLuint buildProgram(const GpuProgram& sources) {
     return program;
 }
 
+/// Loading leaves megabytes of freed memory between blocks that are in use, which glibc would keep for good.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 UploadedTexture upload(const Texture& texture) {
     UploadedTexture uploaded;
     glGenTextures(1, &uploaded.name);
@@ -81,6 +90,7 @@ UploadedTexture upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     try {
         uploaded.hasMipmaps = fillBoundTexture(texture);
+        returnFreedMemory();
         return uploaded;
     } catch (const FileError& error) {
         reportFailure(error.what());
@@ -242,6 +252,13 @@ void GpuDevice::draw(const DrawCall& call) {
 void GpuDevice::prepare(const TexturePtr& texture) {
     _context->makeCurrent();
     _context->textureFor(texture);
+}
+
+void GpuDevice::release(const TexturePtr& texture) {
+    if (const auto entry = _context->textures.extract(texture)) {
+        _context->makeCurrent();
+        glDeleteTextures(1, &entry.mapped().name);
+    }
 }
 
 Bitmap GpuDevice::readPixels() {

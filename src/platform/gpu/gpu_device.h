@@ -27,6 +27,8 @@ public:
 
     /// Uploads the texture now, so that the first frame that shows it does not stall.
     void prepare(const TexturePtr& texture);
+    /// Frees the memory of a texture that is seldom drawn, until it is drawn again.
+    void release(const TexturePtr& texture);
 
     /// The frame drawn so far, opaque. Call it before `present`.
     Bitmap readPixels();

@@ -74,7 +74,7 @@ TEST_F(Gpu, ANewDeviceDrawsTheSameUprightPictureAfterTheContextIsLost) {
 TEST_F(Gpu, EveryMipmapOfATallPictureIsWholeAndUpright) {
     // Its height is several bands and some odd rows. The frames are small enough to call on one level after another.
     const auto file = folder.path() / "tall.png";
-    paintBitmap(3, 1027, [](int, int y) { return Rgba::opaque(y < 512 ? 0xFF0000 : 0x00FF00); }).savePng(file);
+    paintBitmap(3, 1027, [](int, int y) { return Rgba::opaque(y < 513 ? 0xFF0000 : 0x00FF00); }).savePng(file);
     for (const bool compact : {false, true}) {
         const TexturePtr texture = loadTexture(file, {.mipmaps = true, .compact = compact});
         for (int height = 1024; height >= 4; height /= 2) {
