@@ -2,7 +2,7 @@
 
 #include "levels.h"
 #include "playtest/game_driver.h"
-#include "support/staged_data.h"
+#include "staged_data.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "levels.h"
 
 #include "model/level_file.h"
-#include "support/staged_data.h"
+#include "staged_data.h"
 #include "world/jorvel.h"
 
 #include <fmt/format.h>

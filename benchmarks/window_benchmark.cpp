@@ -2,7 +2,7 @@
 
 #include "frame_probe/frame_record.h"
 #include "levels.h"
-#include "support/staged_data.h"
+#include "staged_data.h"
 #include "window/windowed_game.h"
 
 #include <fmt/core.h>

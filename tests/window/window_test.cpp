@@ -1,5 +1,4 @@
 #include "platform/storage/files.h"
-#include "support/staged_data.h"
 #include "window/windowed_game.h"
 
 #include <fmt/core.h>
@@ -26,13 +25,12 @@ TEST(RealProgramTest, IsSeenAndHeardFromTheMenuIntoTheFirstLevelAndQuitsWhenConf
     constexpr double AUDIBLE = 0.02;
     /// Clouds drift and the dog bounces.
     constexpr double LEVEL_LIKENESS = 0.8;
-    const StagedData data(ZUBBLE_SOURCE_DIR "/tests/fixtures/every_object.json");
+    const std::filesystem::path data = ZUBBLE_SOURCE_DIR "/data";
     const TempFolder scratch;
     const auto recording = scratch.path() / "sound.raw";
-    const Rehearsal sights(data.path(), {SCREEN.width, SCREEN.height});
+    const Rehearsal sights(data, {SCREEN.width, SCREEN.height});
     VirtualDesktop desktop({SCREEN.width, SCREEN.height});
-    WindowedGame game(desktop, sights, data.path(),
-                      {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.string()});
+    WindowedGame game(desktop, sights, data, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.string()});
 
     game.waitUntil("the menu's music", [&] { return loudness(recording) > AUDIBLE; });
     game.enterFirstLevel();
