@@ -58,7 +58,8 @@ SubTexturePtr GameAssetsManager::loadSplashScreen(const std::filesystem::path& d
 void GameAssetsManager::initializeBasicAssets() {
     const int atlasCount = _halfResolution ? 1 : 2;
     for (int index = 0; index < atlasCount; ++index) {
-        enqueueAtlas(fmt::format("{}{}", AssetsConst::S_BASIC_ASSETS, index), /*mipmaps=*/true);
+        // Pictures are packed largest first, and only the small ones of the last sheet are ever drawn much smaller.
+        enqueueAtlas(fmt::format("{}{}", AssetsConst::S_BASIC_ASSETS, index), /*mipmaps=*/index == atlasCount - 1);
     }
     const std::string font(AssetsConst::S_FONT_SURVIVANT);
     _queue.enqueueFont(_basePath / (font + ".png"), _basePath / (font + ".fnt"));
