@@ -25,3 +25,9 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
+
+# The fuzzers need clang's libFuzzer; every library is then built with its coverage counters.
+option(ZUBBLE_FUZZ "Build the fuzzers of the file readers (clang only)" OFF)
+if(ZUBBLE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -239,9 +239,11 @@ AnimationFactory::Frames AnimationFactory::framesOfList(std::string_view prefix,
     }
 
     auto data = std::make_shared<AnimationTextureData>(AnimationTextureData{key});
-    for (const auto suffix : std::views::split(run.frames, ' ')) {
-        const std::string name = std::string(prefix).append(suffix.begin(), suffix.end());
+    for (std::string_view rest = run.frames; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        const std::string name = std::string(prefix).append(rest.substr(0, end));
         data->frames.push_back(_assets.getFrameMaterial(name).uvOffset);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     return pooled = std::move(data);
 }
