@@ -89,7 +89,7 @@ void windowStart(benchmark::State& state) {
     Bench bench;
     std::vector<double> toFirstFrame;
     std::vector<double> toMenu;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const Run run(bench);
         toMenu.push_back(now() - run.startTime);
         toFirstFrame.push_back(run.framesSince(0).at(0).seconds - run.startTime);
@@ -100,7 +100,7 @@ void windowStart(benchmark::State& state) {
 
 void windowMenu(benchmark::State& state) {
     Bench bench;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const Run run(bench);
         const double start = now();
         std::this_thread::sleep_for(WATCHING_TIME);
@@ -111,7 +111,7 @@ void windowMenu(benchmark::State& state) {
 /// From the frame that reveals the level, with the dog rolling to and fro.
 void windowLargestLevel(benchmark::State& state) {
     Bench bench;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Run run(bench);
         run.game.enterFirstLevel();
         const double start = now();
@@ -129,7 +129,7 @@ void windowLargestLevel(benchmark::State& state) {
 /// In a level, whose physics goes on.
 void windowMinimised(benchmark::State& state) {
     Bench bench;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Run run(bench);
         run.game.enterFirstLevel();
         bench.desktop.minimiseAll();

@@ -86,7 +86,7 @@ MainMenuScreen::MainMenuScreen(const ScreenContext& context, IVisual& soundsButt
 }
 
 SpritePtr MainMenuScreen::addLandscape() {
-    const auto landscape = root().add<Sprite>();
+    auto landscape = root().add<Sprite>();
     landscape->name = "landscapeContainer";
     landscape->setPosition(_settings.w(0.5), _settings.h(1));
 

@@ -86,6 +86,7 @@ SpritePtr makeTabLook(const Settings& settings, const PowerUpVO& item, double ta
 } // namespace
 
 ShopPowerUpButton::ShopPowerUpButton(const Settings& settings, int powerUpId, int packIndex)
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the owner in a braced list.
     : Gpu2dButton(packAction(settings.levelModel->powerUpModel, powerUpId, packIndex),
                   {std::make_unique<VisualPhaseState>(
                       makeCard(settings, settings.levelModel->powerUpModel.powerUps()[powerUpId], packIndex))}) {}

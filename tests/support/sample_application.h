@@ -66,7 +66,7 @@ struct SampleApplication final : Application {
 /// A sample application on a headless host with a stage of 400 x 200.
 struct SampleRun {
     explicit SampleRun(HostOptions options = {.size = {400, 200}})
-        : headless({options}, [](const HostServices& lent) { return std::make_unique<SampleApplication>(lent); }) {}
+        : headless({std::move(options)}, [](const HostServices& lent) { return std::make_unique<SampleApplication>(lent); }) {}
 
     HeadlessHost headless;
     Host& host = headless.host;

@@ -28,6 +28,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::st
     environment.insert(environment.begin(), "env");
     command.insert(command.begin(), environment.begin(), environment.end());
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) {
         arguments.push_back(word.data());
     }

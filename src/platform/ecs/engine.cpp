@@ -5,8 +5,9 @@
 namespace zubble {
 
 System::~System() {
+    // What derives from the system is gone by now, so it hears nothing: it cleans up in its own destructor.
     if (_host) {
-        _host->removeSystem(*this);
+        _host->unschedule(*this);
     }
 }
 
@@ -38,7 +39,8 @@ void Engine::removeEntity(Entity& entity) {
     const EntityPtr held = entity.shared_from_this();
     entity._engine = nullptr;
     _entities.erase(_entityOfName.extract(entity.name()).mapped());
-    for (std::size_t i = 0, count = _lists.size(); i < count; ++i) {
+    // By index: a listener may ask for a new list, which has never held the entity.
+    for (std::size_t i = 0, count = _lists.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         _lists[i]->remove(entity);
     }
 }
@@ -64,12 +66,15 @@ void Engine::addSystem(System& system, int priority) {
 }
 
 void Engine::removeSystem(System& system) {
-    if (system._host != this) {
-        return;
+    if (system._host == this) {
+        unschedule(system);
+        system.removedFromEngine(*this);
     }
+}
+
+void Engine::unschedule(System& system) {
     system._host = nullptr;
     std::erase_if(_systems, [&](const ScheduledSystem& entry) { return entry.system == &system; });
-    system.removedFromEngine(*this);
 }
 
 void Engine::update(double seconds) {

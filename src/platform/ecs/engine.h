@@ -68,6 +68,9 @@ public:
 
 private:
     friend class Entity;
+    friend class System;
+
+    void unschedule(System& system);
 
     struct ScheduledSystem {
         System* system;

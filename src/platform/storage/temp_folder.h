@@ -29,7 +29,7 @@ public:
 
     /// Writes a file inside, making the folders on its way, and gives its path.
     std::filesystem::path write(const std::filesystem::path& name, std::string_view content) const {
-        const std::filesystem::path file = _path / name;
+        std::filesystem::path file = _path / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
         return file;

@@ -16,7 +16,7 @@ public:
     void exit(VarsPtr vars = nullptr) override;
 
     /// Completes an exit at once, without the exit action.
-    void terminate(VarsPtr vars = nullptr) { finalizeExit(vars); }
+    void terminate(const VarsPtr& vars = nullptr) { finalizeExit(vars); }
 
 protected:
     /// May refuse the parameters by throwing `std::invalid_argument`; nothing has changed by then.

@@ -31,7 +31,7 @@ class Gpu : public testing::Test {
 protected:
     /// Red above green.
     std::filesystem::path writePng() const {
-        const auto file = folder.path() / "picture.png";
+        auto file = folder.path() / "picture.png";
         paintBitmap(8, 8, [](int, int y) { return Rgba::opaque(y < 4 ? 0xFF0000 : 0x00FF00); }).savePng(file);
         return file;
     }
