@@ -57,6 +57,7 @@ BodyPtr makeSensor(BodyKind kind, BodyShape shape, CallbackType callbackType) {
     return body;
 }
 
+/// Each kind wears its own first frame, so that no sheep shows another's face before its animation first steps.
 std::string sheepFrame(SubType subType, int world) {
     if (subType == SubType::SpecialStarFly) {
         return worldFrameName(world, AssetsConst::SHEEP, AssetsConst::SHEEP_FLY_VARIANT);
