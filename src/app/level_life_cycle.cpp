@@ -159,6 +159,8 @@ void LevelLifeCycle::playLevelMusic() {
 void LevelLifeCycle::resetGamePlay(std::string_view reason) {
     const bool seenByPlayer = reason != RESET_REASON_INIT_PHYSICS;
     if (seenByPlayer) {
+        // Closes the running segment, so that the try that ends is reported with all of its time.
+        _level.pauseTimer();
         _reports.reset(reason);
     }
     if (reason == RESET_REASON_BUTTON || reason == RESET_REASON_INIT_LEVEL) {

@@ -135,16 +135,27 @@ TEST_F(WholeGame, AnAdvertThatNeverOpensIsGivenUpAfterFiveSeconds) {
     EXPECT_EQ(goneOn, 1);
 }
 
-TEST_F(WholeGame, ALevelIsReportedInOrder) {
-    options.headless.host.analyticsId = "test";
+struct Reported : WholeGame {
+    Reported() { options.headless.host.analyticsId = "test"; }
+
+    /// Ends the program, which sends what is still queued.
+    std::vector<nlohmann::json> hits() {
+        game.reset();
+        std::ifstream log(options.headless.host.storageFolder / "analytics.jsonl");
+        std::vector<nlohmann::json> sent;
+        for (std::string line; std::getline(log, line);) {
+            sent.push_back(nlohmann::json::parse(line));
+        }
+        return sent;
+    }
+};
+
+TEST_F(Reported, ALevelIsReportedInOrder) {
     play(meadow());
     runToTheHouse();
-    game.reset();
 
-    std::ifstream log(options.headless.host.storageFolder / "analytics.jsonl");
     std::vector<std::string> hits;
-    for (std::string line; std::getline(log, line);) {
-        const auto hit = nlohmann::json::parse(line);
+    for (const nlohmann::json& hit : this->hits()) {
         if (hit.contains("category")) {
             hits.push_back(hit.value("category", "") + "/" + hit.value("action", hit.value("label", "")));
         }
@@ -155,6 +166,19 @@ TEST_F(WholeGame, ALevelIsReportedInOrder) {
                                            "Level Complete/points", "Level Complete/jump quantity",
                                            "Level Complete/save quantity", "Level Complete/teleport quantity",
                                            "Level Complete/coins quantity"));
+}
+
+TEST_F(Reported, AResetReportsAllTheTimeOfTheTryThatItEnds) {
+    play(Sketch({0, 3, 0}).add("p_b", {5, 0, 0}));
+    const Clock& clock = game->game().settings.runtime.clock;
+    const double start = clock.now();
+    waitForResets(2);
+    const double played = clock.now() - start;
+
+    const nlohmann::json fall = hits().back();
+    ASSERT_EQ(fall.value("type", ""), "timing");
+    EXPECT_GT(played, 500);
+    EXPECT_NEAR(fall.value("interval", 0), played, 50);
 }
 
 TEST_F(WholeGame, TheSplashCoversDeactivationAndALostContextChangesNoPixel) {
