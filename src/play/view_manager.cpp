@@ -80,6 +80,18 @@ void ViewManager::setCurrentCollisionObjIdAsFutureLast(std::shared_ptr<const Pos
     _landedPosition = std::move(position);
 }
 
+void ViewManager::noteLandingAtTurn() {
+    collisionObjHeightHasChanged = false;
+    _landingAtTurn = _landedPosition
+                         ? Landing{_landedPosition.get(), {_landedPosition->x, _landedPosition->y, _landedPosition->z}}
+                         : Landing{};
+}
+
+bool ViewManager::landedObjectHasMovedInDepth(const ViewModel& view) const {
+    return _landedPosition && _landedPosition.get() == _landingAtTurn.object &&
+           view.getValueByDepthAxis(*_landedPosition) != view.getValueByDepthAxis(_landingAtTurn.place);
+}
+
 void ViewManager::performZoom(double pixelsPerUnit) {
     _camera.zoom = pixelsPerUnit;
 }
@@ -89,6 +101,7 @@ void ViewManager::cleanUp() {
         view.cleanUp();
     }
     _landedPosition.reset();
+    _landingAtTurn = {};
     nextRotationType = RotationType::NO_ROTATION;
     _futureSide = 0;
     _futureDepth = 0;

@@ -87,8 +87,19 @@ public:
     /// The dog has landed at another height since the last turn began, which clears this.
     bool collisionObjHeightHasChanged = false;
 
+    /// Remembers, as a turn begins, the object that the dog last landed on and where it stood.
+    void noteLandingAtTurn();
+    /// Whether the dog still rides the object of its last landing, and that has gone elsewhere along the depth of
+    /// `view` since the last turn began. A dog that rides a platform moving in depth goes with it, unsteered.
+    bool landedObjectHasMovedInDepth(const ViewModel& view) const;
+
 private:
     void setAngle(int degrees, RotationType type);
+
+    struct Landing {
+        const PosC* object = nullptr;
+        glm::dvec3 place;
+    };
 
     Camera& _camera;
     std::array<ViewModel, 4> _views;
@@ -100,6 +111,7 @@ private:
     double _futureSide = 0;
     double _futureDepth = 0;
     std::shared_ptr<const PosC> _landedPosition;
+    Landing _landingAtTurn;
 };
 
 } // namespace zubble

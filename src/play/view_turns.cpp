@@ -71,7 +71,7 @@ void ViewTurns::doCameraRotation() {
     _world.movingPlatformSystem.updateView();
 
     _flow.disableControl();
-    _world.viewManager.collisionObjHeightHasChanged = false;
+    _world.viewManager.noteLandingAtTurn();
     _depthResolution.cleanUp();
     _flow.addOnlyEngineCommand();
     changeCameraAngleCommand();
@@ -170,7 +170,7 @@ std::optional<double> ViewTurns::standingDepth(const ViewModel& view) const {
     const ViewManager& views = _world.viewManager;
     const PosC* landed = views.currentCollidedObjectPos();
     const bool moved = views.hasPlayerInCurrentViewMoved();
-    const bool leftItsPlace = moved || views.collisionObjHeightHasChanged;
+    const bool leftItsPlace = moved || views.collisionObjHeightHasChanged || views.landedObjectHasMovedInDepth(view);
     const double carriedDepth = views.getCurrentDepthFromPreviousSideInUnit();
 
     const std::vector<BodyPtr> cubes = _depthResolution.cubesIntersectingPlayer();

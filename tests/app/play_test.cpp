@@ -205,6 +205,21 @@ TEST_F(WholeGame, ADogThatHasGotFreeTurnsOnThePlatformThatItStandsOn) {
     }
 }
 
+TEST_F(WholeGame, ATurnBackFindsTheDogOnTheFerryThatCarriedItInDepthUnsteered) {
+    play(Sketch({3, 1, 0}).add("p_moving", {3, 0, 0}).with("MovingC", {{"x", 8}, {"time", 4}}));
+    const PosC& ferry = *game->world().engine.getEntityByName(createEntityId(3, 0, 0))->get<PosC>();
+    game->wait(0.3);
+    turn(Left);
+    const double boarded = ferry.x;
+    // From the right the ferry comes straight at the camera, and the dog bounces on it in one place.
+    game->wait(2);
+    ASSERT_GT(ferry.x, boarded + 1);
+
+    turn(Right);
+    EXPECT_NEAR(dog().x, ferry.x, 0.1);
+    EXPECT_EQ(resets(), 1);
+}
+
 TEST_F(WholeGame, ABoxThatTheDogComesOutInFrontOfLetsItPass) {
     play(sideFloor().add("p_b", {-5, 1, 0}).add("p_cactus", {-5, 2, 0}));
     game->wait(0.5);
