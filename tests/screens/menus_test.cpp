@@ -48,6 +48,29 @@ TEST_F(MenusTest, TheMainMenuShowsTheStoredSwitchesAndSendsItsRequests) {
     EXPECT_EQ(runtime.tweens.runningCount(), 0U);
 }
 
+TEST_F(MenusTest, TheMainMenusLandscapeRisesAtFirstAndShrinksBackIntoPlaceOnEveryReturn) {
+    MainMenuScreen& menu = *screens.MAIN_MENU_SCREEN;
+    const auto& root = static_cast<const Sprite&>(*menu.visual());
+    const DisplayObjectPtr landscape = root.findByName("landscapeContainer");
+    const auto expectHalfway = [&](double scale) {
+        menu.enter();
+        run(0.2);
+        EXPECT_NEAR(root.alpha, 0.5, 0.05);
+        EXPECT_NEAR(landscape->y, 720 + 200, 25);
+        EXPECT_NEAR(landscape->scaleX, scale, 0.07);
+        run(0.3);
+        EXPECT_TRUE(menu.isEntered());
+        EXPECT_EQ(landscape->y, 720);
+        EXPECT_NEAR(landscape->scaleX, 1, 1e-9);
+    };
+
+    expectHalfway(1);
+    hide(menu);
+    EXPECT_EQ(landscape->y, 720 + 400);
+    EXPECT_NEAR(landscape->scaleX, 2, 1e-9);
+    expectHalfway(1.5);
+}
+
 TEST_F(MenusTest, EyesKeepBlinkingOnlyWhileAwake) {
     const auto eye = stage.add<Eye>(settings, Eye::Spot{0, 0, 0.1, 0}, stage.size);
     int blinks = 0;
