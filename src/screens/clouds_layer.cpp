@@ -19,7 +19,9 @@ constexpr int CLOUD_PICTURES = AssetsConst::S_CLOUD_NUM + 1;
 /// Shares of the stage's width, and of its height.
 constexpr double CLOUD_WIDTH = 0.2;
 constexpr double ROW_HEIGHT = 1.0 / 7;
-/// A cloud is squashed to between these shares of its height.
+/// A cloud is squashed to between these shares of its height. Shares, not amounts of scale: the scale at which a
+/// cloud is drawn depends on the screen, and a fixed amount would flatten it more on some screens than on others,
+/// and turn it upside down on a small one.
 constexpr double FLATTEST = 0.7;
 constexpr double ROUNDEST = 0.9;
 /// Lower clouds drift faster: pixels a frame for each pixel from the top.
