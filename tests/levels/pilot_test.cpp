@@ -33,6 +33,39 @@ TEST(Pilot, MastersEveryKindOfPlatformHintAndPowerUp) {
     }
 }
 
+TEST(Pilot, DrinksAgainAtTheFirstLandingAfterTheBottleHasRefilled) {
+    const LevelSource level = parseLevel(R"(# Two bottles side by side: a short frenzy, and a long one.
+        dog -2 3 0, ground -2 0 0, house 4 1 0
+        bottle 0 0 0 seconds 2 as first, bottle 1 0 0 seconds 12 as second, ground 2..4 0 0)",
+                                         "a.level");
+    // The first frenzy, the refill of its bottle, a full bounce and a step of the pilot's.
+    constexpr double LATEST_SECONDS = 2 + 0.3 + 0.9 + 0.1;
+    // The dog waits for the first frenzy on the other bottle, or on the same one.
+    for (const char* drinks : {"drink first, drink second", "drink first, drink first"}) {
+        const Route route = parseRoute(std::string(drinks) + ", house", "a.route", level);
+        for (const int framesPerSecond : TRIAL_FRAME_RATES) {
+            SCOPED_TRACE(testing::Message() << drinks << " at " << framesPerSecond);
+            LevelTrial trial(level, shippedGameAt(framesPerSecond));
+            const Clock& clock = trial.driver.game().settings.runtime.clock;
+            Pilot pilot(trial.driver, route);
+            std::vector<double> drunkAt;
+            Scope scope;
+            pilot.fulfilled.add(scope, [&](const Intention& intention) {
+                if (intention.kind == Intention::Kind::Drink) {
+                    drunkAt.push_back(clock.now() / 1000);
+                }
+            });
+
+            const FlightRecord flight = pilot.fly();
+
+            ASSERT_EQ(drunkAt.size(), 2U);
+            EXPECT_LT(drunkAt[1] - drunkAt[0], LATEST_SECONDS);
+            // The pilot foresaw when the bottle would be full again.
+            EXPECT_EQ(flight.replans, 0);
+        }
+    }
+}
+
 TEST(Pilot, SaysWhichIntentionFailsAndWhy) {
     const LevelSource level = parseLevel(R"(# A tuft among things that cannot be done.
         dog 0 3 0, ground 0 0 0, house 0 9 0

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -28,9 +29,6 @@ struct DogState {
         BoxFace face = BoxFace::Top;
     };
 
-    /// Seconds after a frenzy in which its bottle refills, and no other starts.
-    static constexpr double REFILL_SECONDS = 1.5;
-
     /// The height to which its centre rises on this bounce, or would on the next.
     double apex() const { return position.y + velocity.y * velocity.y / (2 * -Settings::gravity.y); }
     bool inFrenzy() const { return frenzyLeft > 0; }
@@ -41,8 +39,9 @@ struct DogState {
     /// The button that is held: -1, 0 or +1.
     int steering = 0;
     SlowDown slowDown;
-    /// Seconds; goes on falling below 0.
-    double frenzyLeft = -REFILL_SECONDS;
+    /// Seconds of the frenzy that is running, or that ran last, which go on falling below 0 while its bottle refills.
+    /// -infinity once the bottle has refilled, or before the first frenzy: then a bottle starts one.
+    double frenzyLeft = -INFINITY;
     bool veiled = true;
     /// The platforms that it leans on; a corner at a seam makes three.
     std::array<Touch, 3> touches;

@@ -58,6 +58,12 @@ Pilot::Pilot(GameDriver& driver, const Route& route)
         .add(_scope, [this](const Contact& contact) {
             _atHouse |= Jorvel::getTypeComponentFromBody(contact.other)->subType == SubType::SpecialHouse;
         });
+    _game.settings.animationRequestedSignal.add(_scope, [this](const Entity& entity, AnimationParams params) {
+        // A frenzy has run out, and its bottle begins to refill.
+        if (params.back && entity.get<TypeC>()->subType == SubType::PlatformFrenzy) {
+            _refillStartMilliseconds = _game.settings.runtime.clock.now();
+        }
+    });
     _game.settings.actionRequestedSignal.add(_scope, [this](const ActionPtr& action) {
         if (action->id == Actions::LEVEL_COMPLETE) {
             _record.result = *action->viewVars;
@@ -140,10 +146,17 @@ Plan Pilot::makePlan(Simulator& simulator, const DogState& dog) {
 }
 
 void Pilot::flyStep(int steering) {
+    const FrenzyController& frenzy = _game.gameplay().frenzyController;
     steer(steering);
     _landedInStep = false;
+    _drankInStep = nullptr;
     for (int count = 0; count < _framesPerStep && !_atHint && !_atHouse; ++count) {
+        const bool couldDrink = frenzy.isIdle();
         _driver.headless().frame();
+        // Only a landing on a bottle starts a frenzy.
+        if (couldDrink && !frenzy.isIdle()) {
+            _drankInStep = _landedOn;
+        }
         if (!_game.gameModel.isControlEnabled && !_atHouse) {
             fail("the dog died");
         }
@@ -154,18 +167,29 @@ void Pilot::flyStep(int steering) {
 /// Believes the prediction only as far as the game bears it out.
 int Pilot::confirmedProgress(const Leg& leg, int before, int predicted) const {
     int progress = before;
+    bool drinkLeft = true;
     for (; progress < std::ssize(leg.intentions); ++progress) {
         const Intention& intention = leg.intentions[progress];
         bool confirmed = progress < predicted && intention.kind != Kind::Hint && intention.kind != Kind::House;
         if (intention.kind == Kind::Take) {
             confirmed = (confirmed || _atHint || _atHouse) &&
                         _game.engine.getEntityByName(intention.targets.front().id())->get<DisplayC>()->removed;
+        } else if (intention.kind == Kind::Drink) {
+            // Only the game knows whether the bottle was full, and only the prediction the height of the bounce. One
+            // frenzy is one drink.
+            confirmed =
+                std::exchange(drinkLeft, false) && hasDrunkFrom(intention) && (confirmed || intention.height == 0);
         }
         if (!confirmed || (intention.isLanding() && !_landedInStep)) {
             break;
         }
     }
     return progress;
+}
+
+bool Pilot::hasDrunkFrom(const Intention& drink) const {
+    return std::ranges::any_of(
+        drink.targets, [&](const Piece& piece) { return _game.engine.getEntityByName(piece.id()) == _drankInStep; });
 }
 
 bool Pilot::isAsPredicted(const DogState& predicted) const {
@@ -178,7 +202,6 @@ bool Pilot::isAsPredicted(const DogState& predicted) const {
 DogState Pilot::observe() const {
     const Body& body = _world.player.body();
     const ViewManager& views = _world.viewManager;
-    const FrenzyController& frenzy = _game.gameplay().frenzyController;
     SlowDown slowDown = _slowDown;
     slowDown.elapsed = (_game.settings.runtime.clock.now() - _slowDownStartMilliseconds) / 1000;
     const bool slowsDown = _game.gameModel.isPlayerMoving && _hands.steering() == 0;
@@ -187,8 +210,21 @@ DogState Pilot::observe() const {
             .spin = body.angularVelocity,
             .steering = _hands.steering(),
             .slowDown = slowsDown ? slowDown : SlowDown{},
-            .frenzyLeft = frenzy.isIdle() ? -DogState::REFILL_SECONDS : frenzy.secondsLeft(),
+            .frenzyLeft = frenzyLeft(),
             .landedAt = views.currentViewModel().toPhysics(toVector(*views.currentCollidedObjectPos()))};
+}
+
+double Pilot::frenzyLeft() const {
+    const FrenzyController& frenzy = _game.gameplay().frenzyController;
+    if (frenzy.isIdle()) {
+        return -INFINITY;
+    }
+    if (frenzy.secondsLeft() > 0) {
+        return frenzy.secondsLeft();
+    }
+    // A pause (a hint, a power-up) holds the refill back, and the bottle may then be full later than this says. Only a
+    // frenzy that the game has started counts as a drink, though.
+    return (_refillStartMilliseconds - _game.settings.runtime.clock.now()) / 1000;
 }
 
 void Pilot::perform(const Intention& intention) {

@@ -44,8 +44,10 @@ private:
     Plan makePlan(Simulator& simulator, const DogState& dog);
     void flyStep(int steering);
     int confirmedProgress(const Leg& leg, int before, int predicted) const;
+    bool hasDrunkFrom(const Intention& drink) const;
     bool isAsPredicted(const DogState& predicted) const;
     DogState observe() const;
+    double frenzyLeft() const;
 
     void perform(const Intention& intention);
     void answerHint(int hintId);
@@ -76,6 +78,10 @@ private:
     // What it has seen.
     const Entity* _landedOn = nullptr;
     bool _landedInStep = false;
+    /// The bottle from which a landing in the step started a frenzy.
+    const Entity* _drankInStep = nullptr;
+    /// When the bottle of the last frenzy began to refill.
+    double _refillStartMilliseconds = 0;
     bool _atHint = false;
     bool _atHouse = false;
     bool _complete = false;

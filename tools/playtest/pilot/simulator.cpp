@@ -3,6 +3,7 @@
 #include "model/game_main_model.h"
 #include "play/motion_rules.h"
 #include "play/play_world.h"
+#include "world/assets_const.h"
 #include "world/game_object_factory.h"
 #include "world/jorvel.h"
 
@@ -44,6 +45,10 @@ constexpr double STEADY_SPEED = 110;
 /// The share of its way within which a moving platform is near an end.
 constexpr double NEAR_END = 0.2;
 
+/// A bottle refills by playing its draining backwards at the 24 frames a second of every one-shot animation, which ends
+/// a frame's time after its last frame. Until then no bottle starts a frenzy.
+constexpr double REFILL_ANIMATION_SECONDS = (AssetsConst::FRENZY_DRAIN_ANIM_LEN + 1) / 24.0;
+
 // Efforts, in seconds.
 constexpr double STEERING_EFFORT = 0.04;
 constexpr double BUMP_EFFORT = 0.3;
@@ -58,6 +63,13 @@ struct PropIndex final : BodyUserData {
 
 int propOf(const Body& platform) {
     return static_cast<const PropIndex&>(*platform.userData).value;
+}
+
+/// The refill ends among the engine's systems, after the physics of its frame, so only the next frame's landing drinks.
+/// Where the animation's time is a whole number of the game's frames, rounding decides whether it ends in the last of
+/// them or in the one after; this counts on the later, so that a drink that is planned is sure.
+double refillSecondsAt(double frameSeconds) {
+    return (std::floor(REFILL_ANIMATION_SECONDS / frameSeconds + TIME_TOLERANCE) + 1) * frameSeconds;
 }
 
 void rememberTouches(DogState& dog, const std::vector<Contact>& touches, auto findProp) {
@@ -78,7 +90,7 @@ bool contains(const auto& range, const auto& value) {
 
 Simulator::Simulator(const PlayWorld& world, const Leg& flownLeg, double frameSeconds, int framesPerStep)
     : leg(flownLeg), _frameSeconds(frameSeconds), _framesPerStep(framesPerStep),
-      _lowestY((world.settings.gameModel->lowestY - 1) * CUBE),
+      _refillSeconds(refillSecondsAt(frameSeconds)), _lowestY((world.settings.gameModel->lowestY - 1) * CUBE),
       _glowingPlatform(world.hintSystem.hintModel.currentHelper()), _scenery(world, frameSeconds),
       _space(world.settings.space->makeEmptyTwin()), _disc(GameObjectFactory::getPhysicsBody(ObjectType::Player)) {
     for (int index = 0; index < std::ssize(_scenery.props()); ++index) {
@@ -441,7 +453,7 @@ void Simulator::land(int prop, const Body& platform) {
         _dog.wearHash += (prop + 1U) * (prop + 1U) * SCATTER;
         _platforms[prop]->sensor = !isPresent(prop, _dog);
     }
-    const bool drinks = landed.kind == SubType::PlatformFrenzy && _dog.frenzyLeft <= -DogState::REFILL_SECONDS;
+    const bool drinks = landed.kind == SubType::PlatformFrenzy && _dog.frenzyLeft <= -_refillSeconds + TIME_TOLERANCE;
     if (drinks) {
         _dog.frenzyLeft = entity->get<TimerC>()->time;
     }

@@ -84,6 +84,8 @@ private:
 
     const double _frameSeconds;
     const int _framesPerStep;
+    /// From the frame in which a frenzy ends to the first in which a landing on a bottle starts another.
+    const double _refillSeconds;
     const double _lowestY;
     const Entity* const _glowingPlatform;
     const Scenery _scenery;
