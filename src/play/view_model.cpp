@@ -42,6 +42,7 @@ glm::dvec3 ViewModel::toWorld(const glm::dvec2& physics, double depth) const {
 
 void ViewModel::cleanUp() {
     closestObjectsIds.clear();
+    closestObjects.clear();
     closestWallId.clear();
     excludedObjectsIds.clear();
     coverObjectIds.clear();

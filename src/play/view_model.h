@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ecs/entity.h"
 #include "world/cell_key.h"
 #include "world/side.h"
 
@@ -72,6 +73,8 @@ public:
 
     /// The entities whose bodies make this view's physics, apart from the breaking platforms.
     std::vector<std::string> closestObjectsIds;
+    /// The same entities, in the same order, so that a turn need not look each one up by its name.
+    std::vector<std::shared_ptr<const Entity>> closestObjects;
     /// The wall or platform that reaches nearest to the camera; empty when the level has none.
     std::string closestWallId;
     /// The moving platforms that start behind something else, and so are not solid.

@@ -158,17 +158,22 @@ private:
         for (const bool walls : {false, true}) {
             for (std::size_t i = 0; i < _pieces.size(); ++i) {
                 if (holdsCell[i] && (_pieces[i].type == ObjectType::Wall) == walls) {
-                    _view.closestObjectsIds.push_back(_pieces[i].entity->name());
+                    addClosest(_pieces[i]);
                 }
             }
         }
         // A hidden moving platform needs its body all the same: the physics moves it.
         for (std::size_t i = 0; i < _pieces.size(); ++i) {
             if (!holdsCell[i] && _pieces[i].subType == SubType::PlatformMoving) {
-                _view.closestObjectsIds.push_back(_pieces[i].entity->name());
+                addClosest(_pieces[i]);
                 _view.excludedObjectsIds.insert(_pieces[i].entity->name());
             }
         }
+    }
+
+    void addClosest(const Piece& piece) {
+        _view.closestObjectsIds.push_back(piece.entity->name());
+        _view.closestObjects.push_back(piece.entity->shared_from_this());
     }
 
     /// The piece's cell, unless a cube hides the piece there.
@@ -215,14 +220,15 @@ void ViewProjection::setupClosestObjectsMap() {
 
 void ViewProjection::updatePhysicsWorldObjectsCommand(const ViewModel& view) {
     takeWorldOutOfSpace();
-    for (const std::string& id : view.closestObjectsIds) {
-        const Entity& entity = *_engine.getEntityByName(id);
+    for (const std::shared_ptr<const Entity>& object : view.closestObjects) {
+        const Entity& entity = *object;
         if (Jorvel::getDisplayComponent(entity)->removed) {
             continue;
         }
         if (entity.has<MovingDataC>()) {
             // Behind a wall, the dog is where the hidden platforms are.
-            const bool solid = _settings.gameModel->isPlayerBehindWall || !view.excludedObjectsIds.contains(id);
+            const bool solid =
+                _settings.gameModel->isPlayerBehindWall || !view.excludedObjectsIds.contains(entity.name());
             setSolid(*entity.get<WorldPhysC>()->body, solid);
         }
         putIntoSpace(entity);
