@@ -2,6 +2,7 @@
 
 #include "model/game_main_model.h"
 #include "platform/ecs/engine.h"
+#include "platform/physics/space.h"
 #include "play/view_manager.h"
 #include "world/game_object_factory.h"
 #include "world/jorvel.h"
@@ -280,12 +281,14 @@ void ViewProjection::setupPhysicsInClosestObjects(const std::vector<std::string>
 }
 
 void ViewProjection::takeWorldOutOfSpace() {
-    _engine.getNodeList<WorldPhysicsNode>().forEach([](const WorldPhysicsNode& node) {
-        node.worldPhysC->setSpace(nullptr);
-        if (isSheep(node.typeC->subType)) {
-            node.entity->get<ExtraWorldPhysC>()->setSpace(nullptr);
+    // The space's own list is shorter than the level's objects, and lies together in memory. Everything in it but the
+    // dog belongs to the world, and a body that leaves it swaps places with the last, which has been seen already.
+    const std::vector<BodyPtr>& bodies = _settings.space->bodies();
+    for (std::size_t slot = bodies.size(); slot-- > 0;) {
+        if (bodies[slot]->kind() != BodyKind::Dynamic) {
+            bodies[slot]->setSpace(nullptr);
         }
-    });
+    }
 }
 
 void ViewProjection::putIntoSpace(const Entity& entity) const {
