@@ -66,6 +66,33 @@ TEST(Pilot, DrinksAgainAtTheFirstLandingAfterTheBottleHasRefilled) {
     }
 }
 
+TEST(Pilot, LetsATurnSetTheDogDownInTheHouseOnlyWhenTheHouseIsNext) {
+    const LevelSource level =
+        parseLevel(R"(# In the right view the house's platform is before the mat, on which the dog rolls.
+        dog 0 3 0, ground -2..0 0 0, sheep -2 2 0, nobounce 1 0 0 as mat
+        ground 5 0 0, house 5 1 0)",
+                   "a.level");
+    for (const int framesPerSecond : TRIAL_FRAME_RATES) {
+        SCOPED_TRACE(testing::Message() << "at " << framesPerSecond);
+        {
+            const Route route = parseRoute("take white1, land mat, turn right, house", "a.route", level);
+            LevelTrial trial(level, shippedGameAt(framesPerSecond));
+
+            const FlightRecord flight = Pilot(trial.driver, route).fly();
+
+            // The tally of the level's end, not an empty one from before it.
+            EXPECT_EQ(flight.result.whiteSheepGathered, 1);
+            EXPECT_GT(flight.result.totalTime, 0);
+            EXPECT_EQ(flight.turns, 1);
+        }
+        const Route route = parseRoute("land mat, turn right\ntake white1, house", "a.route", level);
+        LevelTrial trial(level, shippedGameAt(framesPerSecond));
+        EXPECT_THAT(
+            [&] { Pilot(trial.driver, route).fly(); },
+            ThrowsMessage<SourceError>(HasSubstr("a.route:2: \"take white1\": the dog ran into the house first")));
+    }
+}
+
 TEST(Pilot, SaysWhichIntentionFailsAndWhy) {
     const LevelSource level = parseLevel(R"(# A tuft among things that cannot be done.
         dog 0 3 0, ground 0 0 0, house 0 9 0

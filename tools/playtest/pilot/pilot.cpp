@@ -74,12 +74,18 @@ Pilot::Pilot(GameDriver& driver, const Route& route)
 
 FlightRecord Pilot::fly() {
     const int resetsBefore = _game.levelModel.levelResetCounter();
-    while (!_atHouse) {
+    for (bool ended = false; !ended;) {
+        // A turn, a zoom or a power-up can carry the dog into the house as well as a hop can, and the level then ends
+        // only after the dog has gone in.
+        if (_atHouse && _route.intentions[_next].kind != Kind::House) {
+            fail("the dog ran into the house first");
+        }
         Leg leg = legOf(std::span(_route.intentions).subspan(_next));
         leg.beginsWithPress = std::exchange(_pressAwaited, false);
-        if (!leg.intentions.empty() || leg.beginsWithPress) {
+        if (!_atHouse && (!leg.intentions.empty() || leg.beginsWithPress)) {
             flyLeg(leg);
         }
+        ended = _route.intentions[_next].kind == Kind::House;
         perform(_route.intentions[_next]);
         markFulfilled(1);
     }
