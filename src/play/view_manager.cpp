@@ -83,12 +83,12 @@ void ViewManager::setCurrentCollisionObjIdAsFutureLast(std::shared_ptr<const Pos
 void ViewManager::noteLandingAtTurn() {
     collisionObjHeightHasChanged = false;
     _landingAtTurn = _landedPosition
-                         ? Landing{_landedPosition.get(), {_landedPosition->x, _landedPosition->y, _landedPosition->z}}
+                         ? Landing{_landedPosition, {_landedPosition->x, _landedPosition->y, _landedPosition->z}}
                          : Landing{};
 }
 
 bool ViewManager::landedObjectHasMovedInDepth(const ViewModel& view) const {
-    return _landedPosition && _landedPosition.get() == _landingAtTurn.object &&
+    return _landedPosition && _landedPosition == _landingAtTurn.object &&
            view.getValueByDepthAxis(*_landedPosition) != view.getValueByDepthAxis(_landingAtTurn.place);
 }
 

@@ -97,7 +97,8 @@ private:
     void setAngle(int degrees, RotationType type);
 
     struct Landing {
-        const PosC* object = nullptr;
+        /// Held, so that no later landing can take its address for the same object.
+        std::shared_ptr<const PosC> object;
         glm::dvec3 place;
     };
 
