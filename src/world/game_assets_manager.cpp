@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <utility>
 
 namespace zubble {
@@ -25,10 +26,22 @@ constexpr double HALF_RESOLUTION_BELOW = 0.6;
 
 /// The side of a cube's face in the world atlas's descriptor.
 constexpr double CUBE_FRAME_PIXELS = 64;
+/// The side of every sheet of the interface and of the backdrop.
+constexpr double SHEET_SIDE = 2048;
+
+/// The share of the full resolution that the stage has.
+double stageShare(const Settings& settings) {
+    return std::max(settings.stageWidth / FULL_RESOLUTION.x, settings.stageHeight / FULL_RESOLUTION.y);
+}
 
 bool wantsHalfResolution(const Settings& settings) {
-    return std::max(settings.stageWidth / FULL_RESOLUTION.x, settings.stageHeight / FULL_RESOLUTION.y) <
-           HALF_RESOLUTION_BELOW;
+    return stageShare(settings) < HALF_RESOLUTION_BELOW;
+}
+
+/// The interface is scaled with the stage, so on a smaller one a sheet needs only this much of its side to keep a
+/// texel for every pixel.
+int sheetSideSeen(const Settings& settings, bool halfResolution) {
+    return static_cast<int>(std::ceil(SHEET_SIDE * stageShare(settings) * (halfResolution ? 2 : 1)));
 }
 
 std::string worldFileStem(int worldNumber, std::string_view kind) {
@@ -40,6 +53,7 @@ std::string worldFileStem(int worldNumber, std::string_view kind) {
 GameAssetsManager::GameAssetsManager(const Settings& settings)
     : _halfResolution(wantsHalfResolution(settings)),
       _largestWorldScale(settings.stageWidth / Settings::zoomInFactor / CUBE_FRAME_PIXELS),
+      _sheetSideSeen(sheetSideSeen(settings, _halfResolution)),
       _basePath(std::filesystem::path(settings.dataFolder) / ASSETS_FOLDER),
       _scaledPath(_basePath / (_halfResolution ? "05x" : "1x")), _queue(settings.runtime.timers) {
     _queue.progressed.add(_scope, [this](double share) {
@@ -146,7 +160,8 @@ void GameAssetsManager::loadWorldAtlasAndHouse(int worldNumber) {
 }
 
 void GameAssetsManager::enqueueAtlas(const std::string& stem, bool mipmaps) {
-    _queue.enqueueAtlas(_scaledPath / (stem + ".png"), _scaledPath / (stem + ".xml"), mipmaps);
+    _queue.enqueueAtlas(_scaledPath / (stem + ".png"), _scaledPath / (stem + ".xml"),
+                        {.mipmaps = mipmaps, .leastSide = _sheetSideSeen});
 }
 
 void GameAssetsManager::finishStage() {

@@ -65,6 +65,7 @@ private:
 
     const bool _halfResolution;
     const double _largestWorldScale;
+    const int _sheetSideSeen;
     const std::filesystem::path _basePath;
     const std::filesystem::path _scaledPath;
     AssetQueue _queue;

@@ -6,8 +6,8 @@
 
 namespace zubble {
 
-void AssetQueue::enqueueAtlas(std::filesystem::path image, std::filesystem::path descriptor, bool mipmaps) {
-    _jobs.push_back({Kind::Atlas, std::move(image), std::move(descriptor), mipmaps});
+void AssetQueue::enqueueAtlas(std::filesystem::path image, std::filesystem::path descriptor, TextureOptions options) {
+    _jobs.push_back({Kind::Atlas, std::move(image), std::move(descriptor), options});
 }
 
 void AssetQueue::enqueueFont(std::filesystem::path image, std::filesystem::path descriptor) {
@@ -53,7 +53,7 @@ void AssetQueue::load(const Job& job) {
         _sheets.push_back(font->glyphs.begin()->second.picture.texture);
         return;
     }
-    const SubTexturePtr sheet = loadPicture(job.image, job.mipmaps);
+    const SubTexturePtr sheet = loadPicture(job.image, job.options);
     for (const AtlasFrame& frame : readAtlasFrames(job.descriptor)) {
         _textures.insert_or_assign(frame.name,
                                    std::make_shared<const SubTexture>(cutOut(*sheet, frame.region, job.descriptor)));

@@ -3,6 +3,7 @@
 #include "platform/core/failure.h"
 #include "platform/core/timers.h"
 #include "platform/display/bitmap_font.h"
+#include "platform/gpu/texture.h"
 
 #include <deque>
 #include <string>
@@ -17,9 +18,10 @@ class AssetQueue {
 public:
     explicit AssetQueue(Timers& timers) : _timers(timers) {}
 
-    /// Every frame is registered under its name, in place of an earlier one of that name. `mipmaps` is as for
+    /// Every frame is registered under its name, in place of an earlier one of that name. The options are as for
     /// `loadPicture`.
-    void enqueueAtlas(std::filesystem::path image, std::filesystem::path descriptor, bool mipmaps = true);
+    void enqueueAtlas(std::filesystem::path image, std::filesystem::path descriptor,
+                      TextureOptions options = {.mipmaps = true});
     /// The font's name is the descriptor's file name without its extension.
     void enqueueFont(std::filesystem::path image, std::filesystem::path descriptor);
 
@@ -51,7 +53,7 @@ private:
         Kind kind;
         std::filesystem::path image;
         std::filesystem::path descriptor;
-        bool mipmaps = true;
+        TextureOptions options;
     };
 
     void scheduleStep();

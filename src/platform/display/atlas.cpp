@@ -21,8 +21,9 @@ std::vector<AtlasFrame> readAtlasFrames(const std::filesystem::path& descriptor)
     return frames;
 }
 
-SubTexturePtr loadPicture(const std::filesystem::path& image, bool mipmaps) {
-    const TexturePtr texture = loadTexture(image, {.mipmaps = mipmaps, .premultiplied = true});
+SubTexturePtr loadPicture(const std::filesystem::path& image, TextureOptions options) {
+    options.premultiplied = true;
+    const TexturePtr texture = loadTexture(image, options);
     const Point size = texture->size;
     return std::make_shared<const SubTexture>(SubTexture{texture, {0, 0, size.x, size.y}});
 }

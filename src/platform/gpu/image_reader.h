@@ -7,12 +7,19 @@
 
 namespace zubble {
 
+struct DecodeOptions {
+    /// The picture is shrunk as it is decoded, by as many eighths as leave its longer side at least this many pixels.
+    std::optional<int> leastSide;
+    /// Multiplies the colours by their alpha. That comes before any shrinking, so that the colour of a pixel that
+    /// cannot be seen never bleeds into its neighbours.
+    bool premultiplied = false;
+};
+
 /// Decodes a PNG or JPEG file from the top down, so that a large picture never has to be in memory all at once.
 class ImageReader {
 public:
-    /// A JPEG is shrunk as it is decoded, by as many eighths as leave its longer side at least `leastSide` pixels.
     /// Throws `FileError`.
-    static std::unique_ptr<ImageReader> open(const std::filesystem::path& file, std::optional<int> leastSide = {});
+    static std::unique_ptr<ImageReader> open(const std::filesystem::path& file, const DecodeOptions& options = {});
 
     ImageReader() = default;
     ImageReader(const ImageReader&) = delete;

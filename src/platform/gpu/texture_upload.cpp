@@ -17,17 +17,6 @@ namespace {
 constexpr int BAND_ROWS = 32;
 constexpr int BANDED_LEVELS = 3;
 
-void premultiply(Bitmap& bitmap) {
-    for (Rgba& pixel : bitmap.pixels) {
-        if (pixel.a != 255) {
-            const auto scaled = [&](unsigned channel) {
-                return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-            };
-            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        }
-    }
-}
-
 /// Two channels are summed at once, each in one half of a word.
 Rgba meanOf(Rgba a, Rgba b, Rgba c, Rgba d) {
     constexpr std::uint32_t TWO_CHANNELS = 0x00FF00FF;
@@ -136,7 +125,8 @@ bool fillBoundTexture(const Texture& texture) {
         leastSide = std::bit_ceil(static_cast<unsigned>(*leastSide));
     }
 
-    const auto reader = ImageReader::open(texture.file, leastSide);
+    const auto reader =
+        ImageReader::open(texture.file, {.leastSide = leastSide, .premultiplied = options.premultiplied});
     const glm::ivec2 size = reader->size();
     const int side = std::max(size.x, size.y);
     GLint longestSide = 0;
@@ -150,11 +140,7 @@ bool fillBoundTexture(const Texture& texture) {
     for (int top = 0; top < size.y;) {
         // The last band takes the odd rows too: by themselves they could be too few to halve.
         const int rows = size.y - top < 2 * BAND_ROWS ? size.y - top : BAND_ROWS;
-        Bitmap band = reader->readRows(rows);
-        if (options.premultiplied) {
-            premultiply(band);
-        }
-        levels.addBand(std::move(band), top);
+        levels.addBand(reader->readRows(rows), top);
         top += rows;
     }
     levels.addSmallLevels();

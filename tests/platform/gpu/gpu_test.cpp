@@ -93,10 +93,62 @@ TEST_F(Gpu, EveryMipmapOfATallPictureIsWholeAndUpright) {
 
 TEST_F(Gpu, AJpegShrinksAsItIsDecodedButNeverBelowWhatIsAskedFor) {
     for (const auto& [leastSide, width] : {std::pair{16, 16}, {17, 20}, {500, 32}}) {
-        const auto reader = ImageReader::open(RED_BLUE_JPEG, leastSide);
+        const auto reader = ImageReader::open(RED_BLUE_JPEG, {.leastSide = leastSide});
         ASSERT_EQ(reader->size(), glm::ivec2(width, width / 2));
         EXPECT_TRUE(shows(reader->readRows(width / 2), width - 2, 1, 0x0000FF));
     }
+}
+
+TEST_F(Gpu, APngShrinksByEighthsKeepingItsMeanAndNoColourOfWhatCannotBeSeen) {
+    // Opaque red on the left; on the right unseen green above opaque stripes of black and white. It is tall enough to
+    // be read in several bands.
+    constexpr int SIDE = 48;
+    constexpr int RED_COLUMNS = 20;
+    const auto colourAt = [](int x, int y) {
+        if (x < RED_COLUMNS) {
+            return Rgba::opaque(0xFF0000);
+        }
+        return y < SIDE / 2 ? Rgba{0, 255, 0, 0} : Rgba::opaque(y % 2 == 0 ? 0 : WHITE);
+    };
+    const auto file = folder.path() / "square.png";
+    paintBitmap(SIDE, SIDE, colourAt).savePng(file);
+    double redInSource = 0;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            redInSource += colourAt(x, y).a == 0 ? 0 : colourAt(x, y).r;
+        }
+    }
+
+    for (const auto& [leastSide, side] : {std::pair{30, 30}, {1, 6}, {47, SIDE}, {1000, SIDE}}) {
+        SCOPED_TRACE(leastSide);
+        const auto reader = ImageReader::open(file, {.leastSide = leastSide, .premultiplied = true});
+        ASSERT_EQ(reader->size(), glm::ivec2(side));
+        const Bitmap shrunk = reader->readRows(side);
+
+        double red = 0;
+        for (const Rgba& pixel : shrunk.pixels) {
+            red += pixel.r;
+        }
+        const double pixelArea = static_cast<double>(SIDE * SIDE) / (side * side);
+        EXPECT_NEAR(red * pixelArea, redInSource, 0.5 * SIDE * SIDE);
+
+        for (int y = 0; y < side; ++y) {
+            SCOPED_TRACE(y);
+            EXPECT_EQ(shrunk.at(0, y), Rgba::opaque(0xFF0000));
+            const Rgba right = shrunk.at(side - 1, y);
+            if (y < side / 2) {
+                EXPECT_EQ(right, Rgba(0, 0, 0, 0));
+                // Where red meets what is unseen it fades out, and stays as red as it is opaque.
+                const Rgba edge = shrunk.at(RED_COLUMNS * side / SIDE, y);
+                EXPECT_EQ(edge.g, 0);
+                EXPECT_EQ(edge.r, edge.a);
+            } else {
+                EXPECT_EQ(right.a, 255);
+            }
+        }
+    }
+    // One eighth covers eight stripes.
+    EXPECT_EQ(ImageReader::open(file, {.leastSide = 1})->readRows(6).at(5, 5), Rgba(128, 128, 128, 255));
 }
 
 TEST_F(Gpu, APictureThatTheDecoderRefusesIsAFileError) {
