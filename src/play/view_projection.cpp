@@ -281,14 +281,8 @@ void ViewProjection::setupPhysicsInClosestObjects(const std::vector<std::string>
 }
 
 void ViewProjection::takeWorldOutOfSpace() {
-    // The space's own list is shorter than the level's objects, and lies together in memory. Everything in it but the
-    // dog belongs to the world, and a body that leaves it swaps places with the last, which has been seen already.
-    const std::vector<BodyPtr>& bodies = _settings.space->bodies();
-    for (std::size_t slot = bodies.size(); slot-- > 0;) {
-        if (bodies[slot]->kind() != BodyKind::Dynamic) {
-            bodies[slot]->setSpace(nullptr);
-        }
-    }
+    // Everything in the space but the dog belongs to the world.
+    _settings.space->removeAllButDynamicBodies();
 }
 
 void ViewProjection::putIntoSpace(const Entity& entity) const {

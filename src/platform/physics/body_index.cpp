@@ -51,6 +51,13 @@ void BodyIndex::remove(Body& body) {
     }
 }
 
+void BodyIndex::removeAll() {
+    for (auto& [cell, bodies] : _cells) {
+        bodies.clear();
+    }
+    _moving.clear();
+}
+
 void BodyIndex::clear() {
     _cells.clear();
     _moving.clear();

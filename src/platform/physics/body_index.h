@@ -13,6 +13,8 @@ class BodyIndex {
 public:
     void add(Body& body);
     void remove(Body& body);
+    /// Keeps the cells for the bodies that come next.
+    void removeAll();
     void clear();
 
     /// Moves every moving body on at its velocity.

@@ -205,6 +205,27 @@ void Space::remove(Body& body) {
     }
 }
 
+void Space::removeAllButDynamicBodies() {
+    // Those that leave are let go of once the space is whole again, should the space have held the last share.
+    std::vector<BodyPtr> leaving;
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < _bodies.size(); ++slot) {
+        Body& body = *_bodies[slot];
+        if (body.kind() == BodyKind::Dynamic) {
+            body._slot = kept;
+            if (kept != slot) {
+                _bodies[kept] = std::move(_bodies[slot]);
+            }
+            ++kept;
+        } else {
+            body._space = nullptr;
+            leaving.push_back(std::move(_bodies[slot]));
+        }
+    }
+    _bodies.resize(kept);
+    _index.removeAll();
+}
+
 void Space::subStep(double seconds) {
     const std::vector<BodyPtr> discs = _discs;
     double flown = seconds;

@@ -68,6 +68,10 @@ public:
     /// In no particular order.
     const std::vector<BodyPtr>& bodies() const { return _bodies; }
 
+    /// Takes every body out but the dynamic ones, at once, as `setSpace(nullptr)` would one by one at a far greater
+    /// cost. Allowed inside contact listeners.
+    void removeAllButDynamicBodies();
+
 private:
     friend class Body;
 

@@ -189,5 +189,32 @@ TEST_P(Physics, QueriesGiveEveryBodyInOrder) {
     EXPECT_EQ(space.bodiesInCircle({0, -6}, 15), (std::vector{dog, near}));
 }
 
+TEST_P(Physics, TheWholeWorldLeavesAtOnceAndComesBack) {
+    const BodyPtr still = std::make_shared<Body>(BodyKind::Static, BodyShape::box(CUBE, CUBE));
+    still->setSpace(&space);
+    const BodyPtr moving = addCube(3, 0);
+    moving->setVelocity({-CUBE, 0});
+    const BodyPtr sheep = std::make_shared<Body>(BodyKind::Dynamic, BodyShape::disc(RADIUS));
+    sheep->setPosition({6 * CUBE, 0});
+    sheep->setSpace(&space);
+
+    space.removeAllButDynamicBodies();
+    EXPECT_EQ(still->space(), nullptr);
+    EXPECT_EQ(moving->space(), nullptr);
+    EXPECT_EQ(space.bodiesInCircle({0, 0}, 4 * CUBE), std::vector{dog});
+    ASSERT_EQ(space.bodies().size(), 2U);
+    // The two left keep account of their places: one of them can still leave by itself.
+    dog->setSpace(nullptr);
+    EXPECT_EQ(space.bodies(), std::vector{sheep});
+
+    dog->setSpace(&space);
+    dog->setPosition({0, RESTING_HEIGHT});
+    dog->setVelocity({0, 0});
+    still->setSpace(&space);
+    run(1);
+    EXPECT_NEAR(dog->position().y, RESTING_HEIGHT, 1);
+    EXPECT_EQ(space.bodiesInCircle({0, 0}, CUBE), (std::vector{dog, still}));
+}
+
 } // namespace
 } // namespace zubble
