@@ -248,7 +248,9 @@ void ViewProjection::updatePhysicsLifeLimitObjectsByKey(const ViewModel& view, c
     if (stack == view.coverObjectIds.end()) {
         return;
     }
-    for (auto id = stack->second.rbegin(); id != stack->second.rend(); ++id) {
+    // The list has the nearest last. A reversed view would do, but not every compiler of ours takes one with this
+    // library.
+    for (auto id = stack->second.rbegin(); id != stack->second.rend(); ++id) { // NOLINT(modernize-loop-convert)
         const Entity& entity = *_engine.getEntityByName(*id);
         if (entity.get<CurrentLifeC>()->currentLives > 0) {
             WorldBodyData::of(*entity.get<WorldPhysC>()->body).key = key;

@@ -12,7 +12,8 @@ struct CellKey {
     double side = 0;
     double y = 0;
 
-    auto operator<=>(const CellKey&) const = default;
+    // The check takes the 0 that the defaulted comparison is measured against for a null pointer.
+    auto operator<=>(const CellKey&) const = default; // NOLINT(modernize-use-nullptr)
 
     struct Hash {
         std::size_t operator()(const CellKey& key) const {

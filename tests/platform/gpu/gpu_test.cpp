@@ -137,7 +137,7 @@ TEST_F(Gpu, APngShrinksByEighthsKeepingItsMeanAndNoColourOfWhatCannotBeSeen) {
             EXPECT_EQ(shrunk.at(0, y), Rgba::opaque(0xFF0000));
             const Rgba right = shrunk.at(side - 1, y);
             if (y < side / 2) {
-                EXPECT_EQ(right, Rgba(0, 0, 0, 0));
+                EXPECT_EQ(right, (Rgba{0, 0, 0, 0}));
                 // Where red meets what is unseen it fades out, and stays as red as it is opaque.
                 const Rgba edge = shrunk.at(RED_COLUMNS * side / SIDE, y);
                 EXPECT_EQ(edge.g, 0);
@@ -148,7 +148,7 @@ TEST_F(Gpu, APngShrinksByEighthsKeepingItsMeanAndNoColourOfWhatCannotBeSeen) {
         }
     }
     // One eighth covers eight stripes.
-    EXPECT_EQ(ImageReader::open(file, {.leastSide = 1})->readRows(6).at(5, 5), Rgba(128, 128, 128, 255));
+    EXPECT_EQ(ImageReader::open(file, {.leastSide = 1})->readRows(6).at(5, 5), (Rgba{128, 128, 128, 255}));
 }
 
 TEST_F(Gpu, APictureThatTheDecoderRefusesIsAFileError) {
