@@ -57,7 +57,7 @@ double secondsFor(const std::function<void()>& work) {
 
 void update(benchmark::State& state, const std::filesystem::path& file) {
     Level level(file);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         level.keepPlaying(state);
         level.playFrame();
     }
@@ -68,7 +68,7 @@ void draw(benchmark::State& state, Game& game) {
     HeadlessHost& host = game.driver.headless();
     host.screenshot();
     int mostCalls = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         game.playFrame();
         host.screenshot();
         mostCalls = std::max(mostCalls, host.drawCalls());
@@ -94,7 +94,7 @@ void drawMenu(benchmark::State& state) {
 void loadCubes(benchmark::State& state) {
     const CubeLevelFile file(state);
     Level level(file.path);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         level.driver.play(0, PLAIN_LEVEL);
     }
 }
@@ -108,7 +108,7 @@ void turnCubes(benchmark::State& state) {
     const CubeLevelFile file(state);
     Level level(file.path);
     const ViewManager& views = level.driver.world().viewManager;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const ViewId before = views.currentViewModel().id;
         double slowest = secondsFor([&] { level.driver.swipe(ScreenSide::Left); });
         for (int frame = 0; frame < TURN_SECONDS * HeadlessOptions().framesPerSecond; ++frame) {
@@ -144,7 +144,7 @@ void heapOverCampaigns(benchmark::State& state) {
         const auto heap = mallinfo2();
         return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
     };
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const double first = megabytesAfterRound();
         state.counters["second_round_growth_MB"] = megabytesAfterRound() - first;
     }

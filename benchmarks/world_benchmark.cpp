@@ -16,7 +16,7 @@ struct LargeLevel : TestWorld {
 
 void clearAndLoadLevel(benchmark::State& state) {
     LargeLevel level(state);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         level.clear();
         level.load(level.file.path);
     }
@@ -24,21 +24,21 @@ void clearAndLoadLevel(benchmark::State& state) {
 
 void projectLevel(benchmark::State& state) {
     LargeLevel level(state);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         level.projection.setupClosestObjectsMap();
     }
 }
 
 void switchView(benchmark::State& state) {
     LargeLevel level(state);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         level.views.rotateCameraByType(RotationType::TYPE_RIGHT);
     }
 }
 
 void updateWorld(benchmark::State& state) {
     LargeLevel level(state);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         level.run(0);
     }
 }

@@ -152,7 +152,7 @@ void LevelCompleteScreen::addVerdict() {
 }
 
 LevelCompleteScreen::AnimatedPtr LevelCompleteScreen::addAnimated(const Image& atRest) {
-    const AnimatedPtr image = root().add<AnimateableImage>(_tweens, atRest.texture());
+    AnimatedPtr image = root().add<AnimateableImage>(_tweens, atRest.texture());
     image->setScale(atRest.scaleX);
     Layout::place(*image, {{atRest.x, atRest.y}});
     image->setEnteredVars({.x = atRest.x, .y = atRest.y, .scale = atRest.scaleX, .alpha = 1});
@@ -161,7 +161,7 @@ LevelCompleteScreen::AnimatedPtr LevelCompleteScreen::addAnimated(const Image& a
 }
 
 LevelCompleteScreen::AnimatedPtr LevelCompleteScreen::addStamp(const Image& atRest) {
-    const AnimatedPtr stamp = addAnimated(atRest);
+    AnimatedPtr stamp = addAnimated(atRest);
     stamp->setExitedVars({.scale = _settings.w(1) / atRest.texture()->width(), .alpha = 0});
     return stamp;
 }

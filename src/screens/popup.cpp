@@ -101,11 +101,17 @@ Popup::Popup(const ScreenContext& context)
 }
 
 void Popup::setOKButtonTarget(ActionPtr action) {
-    okButton->action = action ? std::move(action) : _defaultAction;
+    if (!action) {
+        action = _defaultAction;
+    }
+    okButton->action = std::move(action);
 }
 
 void Popup::setBackAction(ActionPtr action) {
-    backButton->action = action ? std::move(action) : _defaultAction;
+    if (!action) {
+        action = _defaultAction;
+    }
+    backButton->action = std::move(action);
     ABaseScreen::setBackAction(backButton->action);
 }
 

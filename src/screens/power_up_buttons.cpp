@@ -68,9 +68,12 @@ public:
         : ASlideTransition(tweens, panel, -panel.buttonsContainer->height(), -1) {}
 };
 
+// The analyzer loses the owners in a braced list of button phases and reports them as leaked.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 ButtonPhases plainPhases(DisplayObjectPtr picture) {
     return {.normal = std::make_unique<VisualPhaseState>(std::move(picture))};
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace
 

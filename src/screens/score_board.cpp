@@ -38,7 +38,7 @@ ScoreBoard::ScoreBoard(Settings& settings, Point bannerSize) : _settings(setting
 
     const double rowHeight = 0.15 * bannerSize.y;
     const auto addField = [&](Row row, double right, std::string text = {}) {
-        const TextFieldPtr field = Layout::text(
+        TextFieldPtr field = Layout::text(
             settings, {0.6 * bannerSize.x, rowHeight, 0.12 * bannerSize.y, std::move(text), HAlign::Right},
             {{right, middle - 0.09 * bannerSize.y + static_cast<int>(row) * rowHeight}, HAlign::Right, VAlign::Top});
         addChild(field);

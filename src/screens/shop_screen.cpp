@@ -85,11 +85,13 @@ SpritePtr makeTabLook(const Settings& settings, const PowerUpVO& item, double ta
 
 } // namespace
 
+// The analyzer loses the owners in a braced list of button phases and reports them as leaked.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 ShopPowerUpButton::ShopPowerUpButton(const Settings& settings, int powerUpId, int packIndex)
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the owner in a braced list.
     : Gpu2dButton(packAction(settings.levelModel->powerUpModel, powerUpId, packIndex),
                   {std::make_unique<VisualPhaseState>(
                       makeCard(settings, settings.levelModel->powerUpModel.powerUps()[powerUpId], packIndex))}) {}
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 ShopScreen::ShopScreen(const ScreenContext& context)
     : ABaseScreen(context), _inventory(_settings.levelModel->powerUpModel) {

@@ -40,6 +40,8 @@ bool isOnlyAnnounced(int worldId) {
 WorldButton::WorldButton(Settings& settings, int worldId, Point size)
     : WorldButton(settings, worldId, size, std::make_shared<Sprite>()) {}
 
+// The analyzer loses the owners in a braced list of button phases and reports them as leaked.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 WorldButton::WorldButton(Settings& settings, int worldId, Point size, const SpritePtr& tile)
     : Gpu2dButton(
           makeAction({.id = Actions::GOTO_LEVEL_SELECTION, .worldNumber = worldId}),
@@ -54,6 +56,7 @@ WorldButton::WorldButton(Settings& settings, int worldId, Point size, const Spri
     _plate = tile->add<NeedPlate>(settings, *_padlock, AssetsConst::STAR, Point{size.x / 2, _padlock->bounds().y});
     tile->addChild(_padlock);
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void WorldButton::hideWholeLock() {
     _padlock->visible = false;

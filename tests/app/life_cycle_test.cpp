@@ -20,7 +20,7 @@ Sketch deathTrap() {
 
 /// The shipped data, copied into a folder from which one file is missing.
 std::filesystem::path dataWithout(const TempFolder& folder, const std::filesystem::path& file) {
-    const std::filesystem::path data = folder.path() / "data";
+    std::filesystem::path data = folder.path() / "data";
     std::filesystem::remove_all(data);
     std::filesystem::copy(ZUBBLE_SOURCE_DIR "/data", data, std::filesystem::copy_options::recursive);
     EXPECT_TRUE(std::filesystem::remove(data / file));

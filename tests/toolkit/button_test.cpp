@@ -141,6 +141,8 @@ TEST_F(Buttons, MayBeDestroyedByItsOwnTap) {
     EXPECT_THAT(heard, ElementsAre("began", "ended"));
 }
 
+// The analyzer loses the owners in a braced list of button phases and reports them as leaked.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 TEST_F(Buttons, ContainerButtonTogglesWhereverTheTouchEnds) {
     ButtonPhases phases{.normal = plainPhase(), .selected = plainPhase(), .inactive = plainPhase()};
     const IState& selected = *phases.selected;
@@ -167,6 +169,7 @@ TEST_F(Buttons, ContainerButtonTogglesWhereverTheTouchEnds) {
     touch(MIDDLE, MIDDLE);
     EXPECT_THAT(heard, ElementsAre("began", "ended"));
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 TEST_F(Buttons, SimpleButtonTapsWhereverTheTouchEndsUnlessItIsCancelled) {
     SimpleGpu2dButton simple(nullptr, area);

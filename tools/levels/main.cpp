@@ -37,9 +37,7 @@ void build(const fs::path& source, const fs::path& outputFolder) {
     writeLevelFile(level.source, outputFolder / fs::path(levelFilePath(entry->levelName)).filename());
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App commandLine("Checks level sources and writes the files that the game loads.");
     std::string source;
     std::string outputFolder;
@@ -59,4 +57,15 @@ int main(int argc, char** argv) {
         }
     }
     return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "build_levels: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -123,9 +123,7 @@ bool drawSheets(const LevelSource& level, const fs::path& folder) {
     return !fs::exists(routePathOf(level.file)) || drawPlay(loadRoute(level), stem + "_play.png");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App commandLine("A level designer's tools; docs/levels.md explains them.", "workshop");
     commandLine.require_subcommand(1);
     std::vector<std::string> sources;
@@ -168,4 +166,15 @@ int main(int argc, char** argv) {
         }
     }
     return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "workshop: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

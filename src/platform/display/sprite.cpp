@@ -18,7 +18,9 @@ void Sprite::addChild(DisplayObjectPtr child) {
     addChildAt(std::move(child), numChildren());
 }
 
-void Sprite::addChildAt(DisplayObjectPtr child, int index) {
+// The child is held by value: its old parent may have been its only owner, and a reference could be to the very list
+// that taking it from there changes.
+void Sprite::addChildAt(DisplayObjectPtr child, int index) { // NOLINT(performance-unnecessary-value-param)
     const auto* branch = dynamic_cast<const Sprite*>(child.get());
     if (!child || (branch && branch->contains(*this))) {
         throw std::invalid_argument("A sprite cannot hold nothing, itself or one of its parents.");
@@ -95,7 +97,8 @@ DisplayObjectPtr Sprite::hitTest(Point local) {
     if (!visible || !touchable || (clipRect && !clipRect->contains(local))) {
         return nullptr;
     }
-    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
+    // The topmost first. A reversed view would do, but not every compiler of ours takes one with this library.
+    for (auto child = _children.rbegin(); child != _children.rend(); ++child) { // NOLINT(modernize-loop-convert)
         if (auto hit = (*child)->hitTest((*child)->transform().inverse().apply(local))) {
             return hit;
         }

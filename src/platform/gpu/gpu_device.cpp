@@ -115,8 +115,10 @@ void createStreamBuffers() {
     for (GLuint location = 0; location < ATTRIBUTES.size(); ++location) {
         const Attribute& attribute = ATTRIBUTES[location];
         glEnableVertexAttribArray(location);
+        // GL takes the offset into the bound buffer as a pointer.
+        const auto* offset = reinterpret_cast<const void*>(attribute.offset); // NOLINT(performance-no-int-to-ptr)
         glVertexAttribPointer(location, attribute.components, attribute.type, attribute.type != GL_FLOAT,
-                              sizeof(GpuVertex), reinterpret_cast<const void*>(attribute.offset));
+                              sizeof(GpuVertex), offset);
     }
 }
 

@@ -77,7 +77,8 @@ struct Face {
 
 /// Sorts faces into their planes, near ones first so that less is painted over, and by precedence within a plane.
 struct FaceOrder {
-    auto operator<=>(const FaceOrder&) const = default;
+    // The check takes the 0 that the defaulted comparison is measured against for a null pointer.
+    auto operator<=>(const FaceOrder&) const = default; // NOLINT(modernize-use-nullptr)
 
     std::array<long, 3> plane;
     long area;

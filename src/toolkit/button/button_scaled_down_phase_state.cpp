@@ -21,10 +21,13 @@ void ButtonScaledDownPhaseState::scaleTo(double scale) {
     _tweens.to(_scope, {{&_visual->scaleX, scale}, {&_visual->scaleY, scale}}, {.seconds = _seconds});
 }
 
+// The analyzer loses the owners in a braced list of button phases and reports them as leaked.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 ButtonPhases shrinkingPhases(Tweens& tweens, const DisplayObjectPtr& visual, double share, double seconds) {
     const double scale = visual->scaleX;
     return {.normal = std::make_unique<VisualPhaseState>(visual),
             .down = std::make_unique<ButtonScaledDownPhaseState>(tweens, visual, scale, scale * (1 - share), seconds)};
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace zubble

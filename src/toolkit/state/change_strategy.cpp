@@ -26,7 +26,8 @@ void ABaseStrategy::selectCurrentChangeStateData() {
     _waiting.reset();
 }
 
-void ABaseStrategy::enterState(ChangeStateData data) {
+// A copy: the listeners and the state's entry may move the strategy on to the next change while this one is entered.
+void ABaseStrategy::enterState(ChangeStateData data) { // NOLINT(performance-unnecessary-value-param)
     _enterStarted.dispatch(*this);
     awaitEnter(data);
 }

@@ -16,7 +16,7 @@ bool StateMachine::init(IState& state, VarsPtr vars) {
     return _initialized;
 }
 
-std::shared_ptr<IMapper> StateMachine::addTransitionPossibility(std::shared_ptr<IMapper> mapper) {
+std::shared_ptr<IMapper> StateMachine::addTransitionPossibility(const std::shared_ptr<IMapper>& mapper) {
     return _whitelist.addObject(mapper) < 0 ? nullptr : mapper;
 }
 

@@ -37,7 +37,7 @@ public:
     bool init(IState& state, VarsPtr vars = nullptr);
 
     /// Once a change has been added here, only the added ones are accepted. Gives the mapper, or null for null.
-    std::shared_ptr<IMapper> addTransitionPossibility(std::shared_ptr<IMapper> mapper);
+    std::shared_ptr<IMapper> addTransitionPossibility(const std::shared_ptr<IMapper>& mapper);
 
     /// Refuses before `init`, and refuses null, the current state, the waiting one and what the whitelist lacks.
     bool goTo(IState* state, VarsPtr vars = nullptr) override;

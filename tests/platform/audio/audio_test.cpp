@@ -69,9 +69,9 @@ TEST_F(MixerTest, AnEffectHasOneVoiceAndPlaysAtTheLesserVolume) {
 
     registry->effectVolume = 0.5;
     effect.play(ENDLESS_REPEATS, 1);
-    EXPECT_NEAR(peakLater(), full / 2, 2);
+    EXPECT_NEAR(peakLater(), full / 2.0, 2);
     effect.play(ENDLESS_REPEATS, 0.25);
-    EXPECT_NEAR(peakLater(), full / 4, 2);
+    EXPECT_NEAR(peakLater(), full / 4.0, 2);
     effect.play(0, 1);
     EXPECT_EQ(peakLater(), 0);
 }

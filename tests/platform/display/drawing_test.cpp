@@ -222,9 +222,11 @@ TEST_F(Drawing, WhatCannotBeSeenCostsNoDrawCall) {
 TEST_F(Drawing, MoreQuadsThanOneCallHoldsAreAllDrawn) {
     const auto batch = stage->add<QuadBatch>();
     Quad dot(1, 1, 0xFF0000);
-    for (int index = 0; index < 200 * 100; ++index) {
-        dot.setPosition(index % 200, index / 200);
-        batch->add(dot);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            dot.setPosition(x, y);
+            batch->add(dot);
+        }
     }
     EXPECT_EQ(redArea(draw()), 200 * 100);
 }

@@ -28,7 +28,7 @@ struct Recorder : ListIteratingSystem<MarkedNode> {
 
 Entity& addMarked(Engine& engine, const std::string& name) {
     const auto entity = std::make_shared<Entity>(name);
-    entity->add(std::make_shared<LabelC>(name));
+    entity->add(std::make_shared<LabelC>(LabelC{name}));
     entity->add(std::make_shared<MarkC>());
     engine.addEntity(entity);
     return *entity;
@@ -41,7 +41,7 @@ TEST(EntityEngine, NodesFollowComponentsAtOnce) {
     Recorder recorder(log);
     engine.addSystem(recorder, 1);
     addMarked(engine, "b");
-    first.add(std::make_shared<LabelC>("A"));
+    first.add(std::make_shared<LabelC>(LabelC{"A"}));
     first.remove<MarkC>();
     engine.removeAllEntities();
     EXPECT_EQ(log, "+a+b-a+A-A-b");

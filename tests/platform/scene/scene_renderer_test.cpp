@@ -43,7 +43,7 @@ struct SceneRendererTest : testing::Test, SampleRun {
     }
 
     MeshPtr addPlain(Rgb color, glm::dvec3 position, double size = 1) {
-        const MeshPtr mesh = add(quad, position);
+        MeshPtr mesh = add(quad, position);
         mesh->scale = {size, size, 1};
         mesh->material->uvScale = {0.2, 0.2};
         mesh->material->uvOffset = {color == RED || color == GREY ? 0.1 : 0.6,
@@ -154,11 +154,14 @@ TEST_F(SceneRendererTest, QuadsInOnePlaneKeepTheirOrderThroughATurn) {
     addPlain(GREEN, {-2, 0, 0}, 11);
     addPlain(RED, {0, 0, 0});
 
-    for (double turn = -1.3; turn < 1.35; turn += 0.1) {
+    // Every tenth of a radian to 1.3 either way, and heights every 0.11 from -2 to 2.
+    for (int tenths = -13; tenths <= 13; ++tenths) {
+        const double turn = tenths / 10.0;
         SCOPED_TRACE(turn);
         lookFrom(1.5 * pi + turn);
         const Bitmap shot = headless.screenshot();
-        for (double up = -2; up < 2; up += 0.11) {
+        for (int step = 0; step <= 36; ++step) {
+            const double up = -2 + 0.11 * step;
             for (const double along : {-0.3, 0.0, 0.3}) {
                 if (std::abs(std::abs(up) - 0.5) > 0.05) {
                     ASSERT_EQ(colorAt(shot, along * std::cos(turn), up), std::abs(up) < 0.5 ? RED : BLUE);

@@ -80,7 +80,8 @@ void Scenery::addSet(const PlayWorld& world, const ViewModel& set, bool Prop::*p
     }
     for (const auto& [cell, stack] : set.coverObjectIds) {
         std::vector<const Entity*> landings;
-        for (auto id = stack.rbegin(); id != stack.rend(); ++id) {
+        // Nearest first. A reversed view would do, but not every compiler of ours takes one with this library.
+        for (auto id = stack.rbegin(); id != stack.rend(); ++id) { // NOLINT(modernize-loop-convert)
             const Entity* entity = world.engine.getEntityByName(*id);
             landings.insert(landings.end(), std::max(entity->get<CurrentLifeC>()->currentLives, 0), entity);
         }
