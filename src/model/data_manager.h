@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/signal.h"
+#include "platform/storage/database.h"
 
 #include <cstdint>
 #include <map>
@@ -33,8 +34,8 @@ public:
     Signal<> ready;
     /// The game cannot start.
     Signal<> openingFailed;
-    /// Play can go on.
-    Signal<> savingFailed;
+    /// Play can go on. Sent for every save that fails, with what kept it from writing.
+    Signal<DatabaseFault> savingFailed;
 };
 
 } // namespace zubble

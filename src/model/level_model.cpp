@@ -215,7 +215,9 @@ void LevelModel::rewardWin(LevelCompleteVars& result) {
 
     result.showHighScore = result.totalScoreInLevel > best.score;
     result.currentCoinsInLevel = coinsForWin(result.totalScoreInLevel, best.completeQuantity, result.showHighScore);
-    powerUpModel.addCoins(result.currentCoinsInLevel);
+    // Announced only after the result and its coins have been saved together: the inventory's own save of the coins
+    // alone, first, could be the last one that a kill lets through.
+    powerUpModel.addCoinsUnannounced(result.currentCoinsInLevel);
 
     if (result.showHighScore) {
         if (dataManager) {
@@ -227,6 +229,7 @@ void LevelModel::rewardWin(LevelCompleteVars& result) {
     }
     ++best.completeQuantity;
     level.levelResult = best;
+    powerUpModel.changed.dispatch();
 
     doLevelBlackActivation();
     result.newWorldRevealed = doLevelActivation();

@@ -88,8 +88,11 @@ void LocalDataManager::init() {
 
 void LocalDataManager::open() {
     const std::filesystem::path folder = _settings.storageFolder;
-    _lock = std::make_unique<FolderLock>(folder);
-    _database = std::make_unique<Database>(folder / FILE_NAME);
+    makeFolder(folder);
+    // The lock goes on the file itself, so that no link or second name lets two running copies write to it.
+    _file = resolveWithin(folder, FILE_NAME);
+    _lock = std::make_unique<FileLock>(_file);
+    _database = std::make_unique<Database>(_file);
     // In one transaction, so that a file which turns out to be damaged is left as it was.
     _database->transaction([this] {
         createTables(*_database);
@@ -104,7 +107,9 @@ void LocalDataManager::getLevelsData() {
 }
 
 void LocalDataManager::loadResults(bool isBlack) {
-    for (const auto& row : _database->execute(fmt::format("SELECT l, s, bs, t, cq FROM {}", levelTable(isBlack)))) {
+    const std::string_view table = levelTable(isBlack);
+    for (const auto& row : _database->execute(fmt::format("SELECT l, s, bs, t, cq FROM {}", table))) {
+        requireNumbers(row, table);
         SingleLevelData* level = levelOfKey(_levelModel.levelsDataCollection, row[0], isBlack);
         if (!level || level->levelResult) {
             continue;
@@ -124,14 +129,20 @@ void LocalDataManager::loadGameData() {
         _database->execute(fmt::format("SELECT {} FROM gameData LIMIT 1", fmt::join(GAME_DATA_COLUMNS, ", ")));
     GameDataRow stored;
     for (const auto& row : rows) {
+        requireNumbers(row, "gameData");
         for (std::size_t column = 0; column < row.size(); ++column) {
-            if (row[column]) {
-                stored.emplace(GAME_DATA_COLUMNS[column], *row[column]);
-            }
+            stored.emplace(GAME_DATA_COLUMNS[column], row[column].value());
         }
     }
     _levelModel.powerUpModel.setCurrentPowerUpData(stored);
     _settings.gameModel->setGameData(stored);
+}
+
+void LocalDataManager::requireNumbers(const Database::Row& row, std::string_view table) const {
+    // Read as 0, text or null would be written back over what the player had.
+    if (!std::ranges::all_of(row, [](const auto& value) { return value.has_value(); })) {
+        throw FileError(_file, fmt::format("{} holds something other than a number", table));
+    }
 }
 
 void LocalDataManager::updateLevelData(const SingleLevelData& level, const LevelCompleteVars& result, int coins) {
@@ -153,14 +164,14 @@ void LocalDataManager::updateGameData(std::string_view key, int value) {
 }
 
 void LocalDataManager::save() {
-    if (!writeUnsaved()) {
-        savingFailed.dispatch();
+    if (const auto fault = writeUnsaved()) {
+        savingFailed.dispatch(*fault);
     }
 }
 
-bool LocalDataManager::writeUnsaved() {
+std::optional<DatabaseFault> LocalDataManager::writeUnsaved() {
     if (!_database) {
-        return false;
+        return DatabaseFault::Other;
     }
     try {
         _database->transaction([this] {
@@ -168,13 +179,13 @@ bool LocalDataManager::writeUnsaved() {
             writeResults(false);
             writeResults(true);
         });
-    } catch (const FileError& error) {
+    } catch (const DatabaseError& error) {
         reportFailure(fmt::format("cannot save the progress: {}", error.what()));
-        return false;
+        return error.fault;
     }
     _unsavedResults = {};
     _unsavedGameData.clear();
-    return true;
+    return std::nullopt;
 }
 
 void LocalDataManager::writeResults(bool isBlack) {

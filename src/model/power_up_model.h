@@ -49,6 +49,8 @@ public:
     /// Buys `pack` more of a power-up. Does nothing when the coins do not cover the price.
     void addPowerUp(int id, int pack, int priceInCoins);
     void addCoins(int coins);
+    /// Adds coins without sending `changed`, for a caller that saves them with more and then sends it.
+    void addCoinsUnannounced(int coins) { add(COINS, coins); }
 
     /// Takes the counts from the store, without sending `changed`.
     void setCurrentPowerUpData(const GameDataRow& row);

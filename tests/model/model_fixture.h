@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace zubble {
 
 /// The models of one run of the game, wired as the game wires them.
@@ -19,7 +21,8 @@ struct ModelRun : TestRuntime {
     PowerUpModel& inventory = levels.powerUpModel;
     LocalDataManager store{settings, levels};
     LevelCompleteVars lastResult;
-    int failedSaves = 0;
+    /// What kept each failed save from writing.
+    std::vector<DatabaseFault> failedSaves;
     Scope scope;
 
     ModelRun() {
@@ -29,17 +32,17 @@ struct ModelRun : TestRuntime {
             EXPECT_EQ(action->id, Actions::LEVEL_COMPLETE);
             lastResult = action->viewVars.value();
         });
-        store.savingFailed.add(scope, [this] { ++failedSaves; });
+        store.savingFailed.add(scope, [this](DatabaseFault fault) { failedSaves.push_back(fault); });
     }
 
     /// Tells whether the store became ready.
-    bool open(const std::string& storageFolder) {
+    bool open(const std::filesystem::path& storageFolder) {
         int ready = 0;
         int failed = 0;
         Scope opening;
         store.ready.add(opening, [&] { ++ready; });
         store.openingFailed.add(opening, [&] { ++failed; });
-        settings.storageFolder = storageFolder;
+        settings.storageFolder = storageFolder.string();
         levels.dataManager = &store;
         inventory.changed.add(scope, [this] { store.updatePowerUps(inventory.powerUps()); });
         store.init();
@@ -69,9 +72,9 @@ struct ModelRun : TestRuntime {
 };
 
 /// Matches what one reported failure leaves on standard error.
-inline auto isOneLineWith(const std::string& file, const std::string& cause) {
+inline auto isOneLineWith(const std::filesystem::path& file, const std::string& cause) {
     using namespace testing;
-    return AllOf(MatchesRegex("[^\n]*\n"), HasSubstr(file), HasSubstr(cause));
+    return AllOf(MatchesRegex("[^\n]*\n"), HasSubstr(file.string()), HasSubstr(cause));
 }
 
 } // namespace zubble

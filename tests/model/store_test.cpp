@@ -1,12 +1,11 @@
 #include "model_fixture.h"
 #include "platform/storage/files.h"
 #include "platform/storage/temp_folder.h"
+#include "support/full_disk.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 
 namespace zubble {
@@ -16,24 +15,6 @@ using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
 constexpr int JUMP = PowerUpModel::POWERUP_JUMP;
-
-/// No file can take a database page while this exists.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{1000, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _before{};
-};
 
 struct StoreTest : testing::Test {
     TempFolder temporary;
@@ -51,7 +32,7 @@ struct StoreTest : testing::Test {
         return output;
     }
 
-    static std::string failureOfOpening(const std::string& storageFolder) {
+    static std::string failureOfOpening(const std::filesystem::path& storageFolder) {
         CaptureStderr();
         EXPECT_FALSE(ModelRun().open(storageFolder));
         return GetCapturedStderr();
@@ -90,11 +71,11 @@ TEST_F(StoreTest, ProgressSurvivesARestart) {
     EXPECT_EQ(sqlite("SELECT * FROM gameData"), "1|40|0|0|0|0|0|0|0|0|0|0|3|0|0|0|1|0|0\n");
 }
 
-TEST_F(StoreTest, AFileMadeByHandLoadsWhateverItsRowsHold) {
+TEST_F(StoreTest, AFileMadeByHandLoadsWhateverNumbersItsRowsHold) {
     sqlite("CREATE TABLE levels (l, s, bs, t, cq); CREATE TABLE gameData (c, s, t, j, m, n);"
            "INSERT INTO levels VALUES (0, 3, 1, 45000, 0), (0, 3, 0, 1, 0), (1, 3, 9e18, -9e18, -4), (27, 3, 0, 1, 0),"
-           "  (3000, 3, 0, 1, 0), (-1, 3, 0, 1, 0), (4294967298, 3, 0, 1, 0), (NULL, 3, 0, 1, 0), ('x', 3, 0, 1, 0);"
-           "INSERT INTO gameData VALUES (9e18, -7, 'many', 12, NULL, 5)");
+           "  (3000, 3, 0, 1, 0), (-1, 3, 0, 1, 0), (4294967298, 3, 0, 1, 0);"
+           "INSERT INTO gameData VALUES (9e18, -7, 2.5, 12, 0, 5)");
     ModelRun run;
     ASSERT_TRUE(run.open(folder));
     EXPECT_EQ(run.level(0, 0).levelResult->stars, 2);
@@ -102,13 +83,65 @@ TEST_F(StoreTest, AFileMadeByHandLoadsWhateverItsRowsHold) {
     EXPECT_GT(run.level(0, 1).levelResult->score, 0);
     EXPECT_EQ(run.inventory.getCurrentQuantity(JUMP), 12);
     EXPECT_EQ(run.inventory.getCurrentQuantity(PowerUpModel::POWERUP_SAVE), 0);
-    EXPECT_EQ(run.inventory.getCurrentQuantity(PowerUpModel::POWERUP_TELEPORT), 0);
+    EXPECT_EQ(run.inventory.getCurrentQuantity(PowerUpModel::POWERUP_TELEPORT), 2);
     EXPECT_FALSE(run.game.IS_MUSIC_MUTED.isSet());
     EXPECT_TRUE(run.game.IS_SOUND_MUTED.isSet());
 
     run.finish(run.level(0, 1), 0);
     EXPECT_EQ(run.coins(), PowerUpModel::MAX_QUANTITY);
-    EXPECT_EQ(sqlite("SELECT count(*) FROM levels"), "9\n");
+    EXPECT_EQ(sqlite("SELECT count(*) FROM levels"), "7\n");
+}
+
+TEST_F(StoreTest, TextBlobsOrNullWhereTheGameReadsANumberAreRefusedUntouched) {
+    {
+        ModelRun first;
+        ASSERT_TRUE(first.open(folder));
+        first.finish(first.level(0, 0), 0);
+        first.finish(first.level(0, 0, true), 0);
+    }
+    const std::string sound = readFile(device);
+    for (const char* change :
+         {"UPDATE gameData SET c = 'many'", "UPDATE gameData SET j = NULL", "UPDATE gameData SET n = x'01'",
+          "UPDATE levels SET t = 'slow'", "UPDATE blacklevels SET bs = NULL",
+          "INSERT INTO levels (l, s, bs, t, cq) VALUES ('x', 3, 0, 1, 0)"}) {
+        temporary.write("device", sound);
+        sqlite(change);
+        const std::string odd = readFile(device);
+        EXPECT_THAT(failureOfOpening(folder), isOneLineWith(device, "other than a number")) << change;
+        EXPECT_TRUE(readFile(device) == odd) << change;
+    }
+}
+
+TEST_F(StoreTest, ADamagedFileIsRefusedUntouched) {
+    {
+        ModelRun first;
+        ASSERT_TRUE(first.open(folder));
+        first.finish(first.level(0, 0), 0);
+        first.inventory.addCoins(500);
+    }
+    const std::string sound = readFile(device);
+    const int pageSize = std::stoi(sqlite("PRAGMA page_size"));
+    // The low byte of a table's count of rows, in the head of its first page.
+    const auto rowCountOf = [&](const std::string& table) {
+        return (std::stoi(sqlite("SELECT rootpage FROM sqlite_master WHERE name = '" + table + "'")) - 1) * pageSize +
+               4;
+    };
+    struct Damage {
+        std::string name;
+        std::string content;
+    };
+    std::vector<Damage> damages{{"cut by a page", sound.substr(0, sound.size() - pageSize)}};
+    for (const std::string table : {"levels", "gameData"}) {
+        std::string garbled = sound;
+        garbled[rowCountOf(table)] = 0;
+        damages.push_back({"no rows in " + table, garbled});
+    }
+
+    for (const auto& [name, content] : damages) {
+        temporary.write("device", content);
+        EXPECT_THAT(failureOfOpening(folder), isOneLineWith(device, "damaged")) << name;
+        EXPECT_TRUE(readFile(device) == content) << name;
+    }
 }
 
 TEST_F(StoreTest, AWinUnderTheTutorialOverlayStoresItsCoinsAndNoLentPowerUp) {
@@ -157,11 +190,100 @@ TEST_F(StoreTest, WhatAFullDiskRefusedIsWrittenWithTheNextSave) {
         run.store.updateLevelData(run.level(0, 0), {.whiteSheepGathered = 3, .totalTime = 9000}, 23);
     }
     EXPECT_THAT(GetCapturedStderr(), isOneLineWith(device, "cannot save"));
-    EXPECT_EQ(run.failedSaves, 1);
+    EXPECT_THAT(run.failedSaves, testing::ElementsAre(DatabaseFault::NoRoom));
     EXPECT_EQ(sqlite("SELECT c FROM gameData; SELECT t FROM levels"), "0\n");
 
     run.store.updateGameData("m", 1);
     EXPECT_EQ(sqlite("SELECT c, m FROM gameData; SELECT t FROM levels"), "23|1\n9000\n");
+}
+
+TEST_F(StoreTest, AReadOnlyFileLoadsAndEverySaveTellsWhyItFailed) {
+    {
+        ModelRun first;
+        ASSERT_TRUE(first.open(folder));
+        first.finish(first.level(0, 0), 0);
+    }
+    std::filesystem::permissions(device, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    const std::string before = readFile(device);
+
+    // Root may write whatever it likes, so the store is opened by another user, who owns only the folder.
+    const pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) {
+        constexpr uid_t NOBODY = 65534;
+        if (geteuid() == 0 &&
+            (chown(folder.c_str(), NOBODY, NOBODY) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) {
+            _exit(2);
+        }
+        ModelRun run;
+        const bool loaded = run.open(folder) && run.levels.isLevelActive(0, 1);
+        run.inventory.addCoins(5);
+        run.game.IS_MUSIC_MUTED.value = 1;
+        run.game.saveSingleGameData(run.game.IS_MUSIC_MUTED);
+        const std::vector<DatabaseFault> expected(2, DatabaseFault::ReadOnly);
+        _exit(loaded && run.failedSaves == expected ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(player, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(readFile(device) == before);
+}
+
+TEST_F(StoreTest, AKillJustAfterAWinKeepsItsResultWithItsCoins) {
+    const pid_t winner = fork();
+    ASSERT_GE(winner, 0);
+    if (winner == 0) {
+        ModelRun run;
+        run.open(folder);
+        // The inventory tells of the coins that the win paid; it was here that a save of the coins alone stood.
+        run.inventory.changed.add(run.scope, [] { _exit(0); });
+        run.finish(run.level(0, 0), 0);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(winner, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    ModelRun after;
+    ASSERT_TRUE(after.open(folder));
+    EXPECT_GT(after.coins(), 0);
+    EXPECT_TRUE(after.levels.isLevelActive(0, 1));
+}
+
+TEST_F(StoreTest, ALinkInPlaceOfTheFileMustLeadToAFileWithinTheFolder) {
+    const TempFolder elsewhere;
+    for (const std::string target : {"", "device"}) {
+        const std::filesystem::path outside = elsewhere.path() / "device";
+        if (!target.empty()) {
+            elsewhere.write(target, "");
+        }
+        std::filesystem::remove(device);
+        std::filesystem::create_symlink(outside, device);
+        EXPECT_THAT(failureOfOpening(folder), isOneLineWith(device, "out of the folder"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), target.empty() ? 0 : 1);
+    }
+
+    std::filesystem::remove(device);
+    std::filesystem::create_symlink("kept/progress", device);
+    std::filesystem::create_directory(folder + "/kept");
+    {
+        ModelRun run;
+        ASSERT_TRUE(run.open(folder));
+        run.inventory.addCoins(9);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(device));
+    ModelRun again;
+    ASSERT_TRUE(again.open(folder));
+    EXPECT_EQ(again.coins(), 9);
+    EXPECT_EQ(sqlite("SELECT c FROM gameData"), "9\n");
+}
+
+TEST_F(StoreTest, TwoNamesOfOneFileCannotBeOpenedAtOnce) {
+    ModelRun first;
+    ASSERT_TRUE(first.open(folder));
+    const TempFolder other;
+    std::filesystem::create_hard_link(device, other.path() / "device");
+    EXPECT_THAT(failureOfOpening(other.path()), isOneLineWith(other.path() / "device", "another running copy"));
 }
 
 TEST_F(StoreTest, AKillWhileSavingLeavesWholeSavesOnly) {

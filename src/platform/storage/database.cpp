@@ -2,7 +2,11 @@
 
 #include "platform/core/failure.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <string>
 
 namespace zubble {
 
@@ -17,6 +21,20 @@ bool couldBeDatabase(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     return !exists(status) || (is_regular_file(status) && std::filesystem::file_size(file, error) != 1);
+}
+
+DatabaseFault faultOf(sqlite3* connection) {
+    const int code = sqlite3_extended_errcode(connection) & 0xFF;
+    const int systemError = sqlite3_system_errno(connection);
+    if (code == SQLITE_FULL ||
+        (code == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG))) {
+        return DatabaseFault::NoRoom;
+    }
+    if (code == SQLITE_READONLY || code == SQLITE_PERM ||
+        (code == SQLITE_CANTOPEN && (systemError == EACCES || systemError == EROFS))) {
+        return DatabaseFault::ReadOnly;
+    }
+    return DatabaseFault::Other;
 }
 
 Database::Row readRow(sqlite3_stmt* statement) {
@@ -35,11 +53,12 @@ Database::Row readRow(sqlite3_stmt* statement) {
 
 Database::Database(std::filesystem::path file) : _file(std::move(file)), _connection(nullptr, sqlite3_close) {
     if (!couldBeDatabase(_file)) {
-        throw FileError(_file, sqlite3_errstr(SQLITE_NOTADB));
+        throw DatabaseError(_file, sqlite3_errstr(SQLITE_NOTADB), DatabaseFault::Other);
     }
 
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(_file.c_str(), &connection);
+    const int status = sqlite3_open_v2(_file.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     _connection.reset(connection);
     if (status != SQLITE_OK) {
         fail();
@@ -47,6 +66,28 @@ Database::Database(std::filesystem::path file) : _file(std::move(file)), _connec
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLISECONDS);
     const auto interrupt = [](void*) { return 1; };
     sqlite3_progress_handler(connection, MAX_STEPS_PER_STATEMENT, interrupt, nullptr);
+    checkIntegrity();
+}
+
+void Database::checkIntegrity() {
+    // A page that is cut off or garbled reads as missing rows, without any error, so it must be looked for.
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(_connection.get(), "PRAGMA quick_check(1)", -1, &prepared, nullptr) != SQLITE_OK) {
+        fail();
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    if (sqlite3_step(prepared) != SQLITE_ROW) {
+        fail();
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    std::string verdict = text ? text : "";
+    if (verdict != "ok") {
+        // The first line only names the database, "main".
+        if (const auto lineEnd = verdict.find('\n'); verdict.starts_with("***") && lineEnd != std::string::npos) {
+            verdict.erase(0, lineEnd + 1);
+        }
+        throw DatabaseError(_file, fmt::format("the file is damaged: {}", verdict), DatabaseFault::Other);
+    }
 }
 
 std::vector<Database::Row> Database::execute(std::string_view sql, const std::vector<std::int64_t>& values) {
@@ -86,7 +127,13 @@ void Database::transaction(const std::function<void()>& work) {
 }
 
 void Database::fail() const {
-    throw FileError(_file, sqlite3_errmsg(_connection.get()));
+    sqlite3* connection = _connection.get();
+    const std::string_view cause = sqlite3_errmsg(connection);
+    throw DatabaseError(_file,
+                        (sqlite3_extended_errcode(connection) & 0xFF) == SQLITE_CORRUPT
+                            ? fmt::format("the file is damaged: {}", cause)
+                            : std::string(cause),
+                        faultOf(connection));
 }
 
 } // namespace zubble

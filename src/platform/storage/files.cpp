@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,8 @@ namespace zubble {
 namespace {
 
 constexpr std::uintmax_t MAX_FILE_BYTES = 64U << 20U;
+/// As many as the system itself follows in one path.
+constexpr int MAX_LINKS = 40;
 
 } // namespace
 
@@ -37,25 +40,61 @@ std::string readFile(const std::filesystem::path& file) {
     return content;
 }
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+void makeFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
         throw FileError(folder, "the folder cannot be made: " + error.message());
     }
+}
 
-    _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::filesystem::path resolveWithin(const std::filesystem::path& folder, const std::filesystem::path& name) {
+    std::error_code error;
+    const std::filesystem::path home = std::filesystem::canonical(folder, error);
+    if (error) {
+        throw FileError(folder, error.message());
+    }
+    std::filesystem::path file = home / name;
+    for (int links = 0; !error; ++links) {
+        file = std::filesystem::weakly_canonical(file, error);
+        // What is left is a link that leads nowhere yet: its target is where the file would be made.
+        if (error || !std::filesystem::is_symlink(std::filesystem::symlink_status(file))) {
+            break;
+        }
+        if (links == MAX_LINKS) {
+            throw FileError(folder / name, "too many links");
+        }
+        file = file.parent_path() / std::filesystem::read_symlink(file, error);
+    }
+    if (error) {
+        throw FileError(folder / name, error.message());
+    }
+    const std::filesystem::path inside = file.lexically_relative(home);
+    if (inside.empty() || *inside.begin() == "..") {
+        throw FileError(folder / name, "a link out of the folder, to " + file.string());
+    }
+    return file;
+}
+
+FileLock::FileLock(const std::filesystem::path& file) {
+    // Not blocking, so that a pipe in its place cannot hold the program up before it is turned away.
+    _descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (_descriptor < 0) {
-        throw FileError(folder, std::strerror(errno));
+        throw FileError(file, std::strerror(errno));
+    }
+    struct stat status {};
+    if (::fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(_descriptor);
+        throw FileError(file, "not a regular file");
     }
     // Any other error means a file system without locks, which is no reason to refuse it.
     if (::flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(_descriptor);
-        throw FileError(folder, "in use by another running copy of the program");
+        throw FileError(file, "in use by another running copy of the program");
     }
 }
 
-FolderLock::~FolderLock() {
+FileLock::~FileLock() {
     ::close(_descriptor);
 }
 
