@@ -113,6 +113,7 @@ void GameController::createRules() {
     _lifeCycle.emplace(LevelLifeCycle::Collaborators{*_play, screens, *_navigator, *backdrop, gameAssetManager,
                                                      _soundManager, _analytics, _frameRate});
     _powerUps.emplace(*_play, screens, *_navigator, *_lifeCycle, _soundManager);
+    _saveWarning.emplace(settings, screens, *_navigator, *_lifeCycle, _dataManager);
 
     _lifeCycle->enterGamePlayRequested.add(_scope, &enterGamePlayRequested, &Signal<>::dispatch);
     _lifeCycle->enterMenuRequested.add(_scope, &enterMenuRequested, &Signal<>::dispatch);

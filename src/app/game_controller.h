@@ -4,6 +4,7 @@
 #include "app/level_life_cycle.h"
 #include "app/navigator.h"
 #include "app/power_up_controller.h"
+#include "app/save_warning.h"
 #include "model/game_main_model.h"
 #include "model/level_model.h"
 #include "model/local_data_manager.h"
@@ -102,6 +103,7 @@ private:
     std::optional<Gameplay> _play;
     std::optional<LevelLifeCycle> _lifeCycle;
     std::optional<PowerUpController> _powerUps;
+    std::optional<SaveWarning> _saveWarning;
     Scope _scope;
 };
 
