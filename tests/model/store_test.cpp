@@ -3,6 +3,7 @@
 #include "platform/storage/temp_folder.h"
 #include "support/full_disk.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,6 +162,11 @@ TEST_F(StoreTest, WhatIsNotOurDatabaseIsReportedAndLeftAlone) {
         EXPECT_EQ(readFile(device), content);
     }
     EXPECT_THAT(failureOfOpening(device + "/below"), isOneLineWith(device, "cannot be made"));
+
+    // A pipe would hold the program up for ever if anything waited to open it.
+    std::filesystem::remove(device);
+    ASSERT_EQ(mkfifo(device.c_str(), 0600), 0);
+    EXPECT_THAT(failureOfOpening(folder), isOneLineWith(device, "not a regular file"));
 }
 
 TEST_F(StoreTest, AFileThatWouldBeReadForEverIsRefused) {
@@ -261,6 +267,7 @@ TEST_F(StoreTest, ALinkInPlaceOfTheFileMustLeadToAFileWithinTheFolder) {
         std::filesystem::create_symlink(outside, device);
         EXPECT_THAT(failureOfOpening(folder), isOneLineWith(device, "out of the folder"));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), target.empty() ? 0 : 1);
+        EXPECT_TRUE(target.empty() || readFile(outside).empty());
     }
 
     std::filesystem::remove(device);
