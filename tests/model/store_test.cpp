@@ -291,6 +291,8 @@ TEST_F(StoreTest, TwoNamesOfOneFileCannotBeOpenedAtOnce) {
     const TempFolder other;
     std::filesystem::create_hard_link(device, other.path() / "device");
     EXPECT_THAT(failureOfOpening(other.path()), isOneLineWith(other.path() / "device", "another running copy"));
+    std::filesystem::create_directory_symlink(folder, other.path() / "storage");
+    EXPECT_THAT(failureOfOpening(other.path() / "storage"), isOneLineWith(device, "another running copy"));
 }
 
 TEST_F(StoreTest, AKillWhileSavingLeavesWholeSavesOnly) {

@@ -57,8 +57,7 @@ Database::Database(std::filesystem::path file) : _file(std::move(file)), _connec
     }
 
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(_file.c_str(), &connection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int status = sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     _connection.reset(connection);
     if (status != SQLITE_OK) {
         fail();

@@ -38,8 +38,7 @@ public:
     /// A value that is null or no number is absent.
     using Row = std::vector<std::optional<std::int64_t>>;
 
-    /// Makes the file when it is missing. One that is no regular file, a link, no database or damaged fails here,
-    /// untouched.
+    /// Makes the file when it is missing. One that is no regular file, no database or damaged fails here, untouched.
     explicit Database(std::filesystem::path file);
 
     /// Runs one statement to its end, with the values bound to its "?" marks in order, and gives its rows.
