@@ -113,6 +113,7 @@ private:
     std::map<std::tuple<InteractionKind, CallbackType, CallbackType>, Signal<const Contact&>> _began;
     std::uint64_t _arrivals = 0;
     bool _interrupted = false;
+    bool _stepping = false;
 };
 
 } // namespace zubble
