@@ -91,7 +91,7 @@ void Checkpoint::bringBackRemovedObjects() const {
         if (goneAtCheckpoint.contains(body)) {
             continue;
         }
-        IDisplayC& display = *Jorvel::getDisplayComponentFromBody(*body);
+        IDisplayC& display = Jorvel::displayOf(*body);
         display.removed = false;
         if (const DisplayC* sheep = Jorvel::getComponentFromBody<DisplayC>(*body)) {
             _world.settings.runtime.tweens.stop(sheep->displayableContainer->scale);
