@@ -19,7 +19,7 @@ public:
     /// What `sheepGatheredSignal` sends to empty every slot.
     static constexpr int CLEAR_SHEEP_SLOTS = -1;
 
-    /// `settings.gameModel` must be set before a level is made current.
+    /// `settings.gameModel` must be set before a level is made current: `ContractError` otherwise.
     LevelModel(Engine& engine, Settings& settings) : _engine(engine), _settings(settings) {}
 
     // Progress. A level is open ("active") when its entry has a result; what does not exist is not open.
