@@ -5,6 +5,7 @@
 #include "model/power_up_model.h"
 #include "model/settings.h"
 #include "model/start_data.h"
+#include "platform/core/contract.h"
 
 #include <optional>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     void setCurrentLevelData(SingleLevelData& level);
     /// Null until a level has been chosen.
     SingleLevelData* getCurrentSingleLevelData() const { return _currentSingleLevelData; }
+    /// For a caller that comes after the choice. Throws `ContractError` before it.
+    SingleLevelData& currentLevel() const {
+        return deref(_currentSingleLevelData, "the current level was asked for before one was chosen");
+    }
     /// Whether the current level has the name of that normal level, and so its file.
     bool isCurrentLevelNamedAs(int worldId, int levelId) const;
     /// Whether the current level is a tutorial. Also switches the inventory's overlay on for the tutorial of the

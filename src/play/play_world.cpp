@@ -68,7 +68,7 @@ std::array<System*, 8> PlayWorld::levelSystems() {
 }
 
 void PlayWorld::setUpPlayer() {
-    Entity& entity = *engine.getEntityByName(PLAYER_ENTITY_NAME);
+    Entity& entity = engine.entityNamed(PLAYER_ENTITY_NAME);
     entity.add(player.display);
     entity.add(player.rotation);
     entity.add(player.physics);

@@ -251,7 +251,7 @@ void ViewProjection::updatePhysicsLifeLimitObjectsByKey(const ViewModel& view, c
     // The list has the nearest last. A reversed view would do, but not every compiler of ours takes one with this
     // library.
     for (auto id = stack->second.rbegin(); id != stack->second.rend(); ++id) { // NOLINT(modernize-loop-convert)
-        const Entity& entity = deref(_engine.getEntityByName(*id), "a stack names an entity that is not in the engine");
+        const Entity& entity = _engine.entityNamed(*id);
         if (entity.require<CurrentLifeC>().currentLives > 0) {
             WorldBodyData::of(*entity.require<WorldPhysC>().body).key = key;
             putIntoSpace(entity);
@@ -271,7 +271,7 @@ void ViewProjection::setVisibilityOfFaces(ViewId view, bool visible) {
 
 void ViewProjection::setupPhysicsInClosestObjects(const std::vector<std::string>& ids) {
     for (const std::string& id : ids) {
-        Entity& entity = *_engine.getEntityByName(id);
+        Entity& entity = _engine.entityNamed(id);
         // One body serves every view.
         if (!entity.has<WorldPhysC>()) {
             const TypeC& type = entity.require<TypeC>();

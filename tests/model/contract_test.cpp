@@ -17,6 +17,8 @@ TEST(Contracts, TheModelsSayWhenTheyAreUsedBeforeTheHubHasItsGameModel) {
              models.levels.setCurrentLevelData(*models.levels.levelsDataCollection.findLevel(0, 0, false));
          },
          "a level was made current before the hub's game model was set"},
+        {"the current level before one is chosen", [] { ModelRun().levels.currentLevel(); },
+         "the current level was asked for before one was chosen"},
         {"the store opened", [] { Unwired().store.init(); },
          "the store was opened before the hub's game model was set"},
     });

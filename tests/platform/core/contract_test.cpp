@@ -1,4 +1,5 @@
 #include "platform/display/geometry.h"
+#include "platform/ecs/engine.h"
 #include "platform/ecs/entity.h"
 #include "platform/physics/space.h"
 #include "platform/scene/scene_node.h"
@@ -13,6 +14,7 @@ TEST(Contracts, EachMisuseOfThePlatformSaysWhichContractItBroke) {
     expectEachToBreakItsContract({
         {"an entity asked for a component that it lacks", [] { Entity("stone").require<Marker>(); },
          "stone has no zubble::(anonymous namespace)::Marker"},
+        {"an entity that must be in the engine", [] { Engine().entityNamed("player"); }, "no entity is named player"},
         {"a rectangle round no points", [] { Rect::around({}); }, "Rect::around was given no points"},
         {"a visitor that adds a child",
          [] {
