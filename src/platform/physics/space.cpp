@@ -41,6 +41,7 @@ private:
 };
 
 double subStepsIn(double seconds) {
+    expects(std::isfinite(seconds) && seconds >= 0, "a space was flown for a time that is negative or not finite");
     constexpr double ROUNDING = 1e-6;
     return std::max(std::ceil(seconds * SUB_STEPS_PER_SECOND - ROUNDING), 1.0);
 }

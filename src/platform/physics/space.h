@@ -37,10 +37,11 @@ public:
     Space& operator=(const Space&) = delete;
     ~Space();
 
-    /// Any length of time gives the same flight. Must not be called from a contact listener.
+    /// Any length of time gives the same flight. Must not be called from a contact listener, nor for a time that is
+    /// negative or not finite: `ContractError` for either.
     void step(double seconds);
 
-    /// Flies a disc as `step` would if nothing were near it, at a small part of the cost.
+    /// Flies a disc as `step` would if nothing were near it, at a small part of the cost. The same times are refused.
     void coast(Body& disc, double seconds) const;
 
     /// A space with the same laws and no bodies.

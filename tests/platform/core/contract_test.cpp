@@ -5,6 +5,8 @@
 #include "platform/scene/scene_node.h"
 #include "support/broken_contract.h"
 
+#include <cmath>
+
 namespace zubble {
 namespace {
 
@@ -15,6 +17,16 @@ TEST(Contracts, EachMisuseOfThePlatformSaysWhichContractItBroke) {
         {"an entity asked for a component that it lacks", [] { Entity("stone").require<Marker>(); },
          "stone has no zubble::(anonymous namespace)::Marker"},
         {"an entity that must be in the engine", [] { Engine().entityNamed("player"); }, "no entity is named player"},
+        {"a step by a time that is not a number",
+         [] {
+             Space({0, -1000}, 30).step(std::nan(""));
+         },
+         "not finite"},
+        {"a step back in time",
+         [] {
+             Space({0, -1000}, 30).step(-1);
+         },
+         "negative"},
         {"a rectangle round no points", [] { Rect::around({}); }, "Rect::around was given no points"},
         {"a visitor that adds a child",
          [] {
