@@ -3,6 +3,7 @@
 #include "app/gpu2d_main_view.h"
 #include "app/ui_sounds.h"
 #include "platform/adverts/advert_provider.h"
+#include "platform/core/failure.h"
 #include "platform/host/application.h"
 #include "platform/scene/scene.h"
 #include "screens/game_screen.h"
@@ -18,6 +19,8 @@
 #include "screens/sounds_buttons.h"
 #include "screens/teleport_info_pop_up.h"
 #include "screens/world_selection_screen.h"
+
+#include <fmt/core.h>
 
 #include <cstdlib>
 
@@ -168,6 +171,14 @@ void GameController::actionHandler(const ActionPtr& request) {
 
     const Route* route = std::ranges::find(ROUTES, request->id, &Route::id);
     if (route == std::end(ROUTES)) {
+        return;
+    }
+    if (const std::optional<std::string_view> lacking = missingField(*request)) {
+        reportFailure(fmt::format("the request \"{}\" lacks its {}, and is refused", request->id, *lacking));
+        return;
+    }
+    if (!_navigator || !_lifeCycle || !_powerUps) {
+        reportFailure(fmt::format("the request \"{}\" came before the game was ready, and is refused", request->id));
         return;
     }
     if (route->clicks) {

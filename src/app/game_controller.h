@@ -9,6 +9,7 @@
 #include "model/level_model.h"
 #include "model/local_data_manager.h"
 #include "model/settings.h"
+#include "platform/core/contract.h"
 #include "platform/physics/space.h"
 #include "play/gameplay.h"
 #include "screens/screen_consts.h"
@@ -38,21 +39,21 @@ public:
     GameController(const HostServices& host, Stage& stage, Gpu2dMainView& mainGameView, Scene& scene);
     ~GameController();
 
-    void initLevel() { _lifeCycle->initLevel(); }
-    void resetGamePlay(std::string_view reason) { _lifeCycle->resetGamePlay(reason); }
-    void pauseGame() { _play->flow.pauseGame(); }
-    void playGame() { _play->flow.playGame(); }
-    void disableControl() { _play->flow.disableControl(); }
-    void enableControl() { _play->flow.enableControl(); }
-    void addOnlyEngineCommand() { _play->flow.addOnlyEngineCommand(); }
-    void makeZoomByDelta(double delta) { _play->zoom.makeZoomByDelta(delta); }
+    void initLevel() { ready(_lifeCycle).initLevel(); }
+    void resetGamePlay(std::string_view reason) { ready(_lifeCycle).resetGamePlay(reason); }
+    void pauseGame() { ready(_play).flow.pauseGame(); }
+    void playGame() { ready(_play).flow.playGame(); }
+    void disableControl() { ready(_play).flow.disableControl(); }
+    void enableControl() { ready(_play).flow.enableControl(); }
+    void addOnlyEngineCommand() { ready(_play).flow.addOnlyEngineCommand(); }
+    void makeZoomByDelta(double delta) { ready(_play).zoom.makeZoomByDelta(delta); }
     void zoomAnimation(double target, double seconds = 1, bool withBackdrop = true) {
-        _play->zoom.zoomAnimation(target, seconds, withBackdrop);
+        ready(_play).zoom.zoomAnimation(target, seconds, withBackdrop);
     }
 
-    const Gameplay& gameplay() const { return *_play; }
-    const Navigator& navigator() const { return *_navigator; }
-    const LevelLifeCycle& lifeCycle() const { return *_lifeCycle; }
+    const Gameplay& gameplay() const { return ready(_play); }
+    const Navigator& navigator() const { return ready(_navigator); }
+    const LevelLifeCycle& lifeCycle() const { return ready(_lifeCycle); }
 
     /// The main menu has finished entering for the first time.
     Signal<> isReadySignal;
@@ -74,6 +75,18 @@ public:
     ScreenConsts screens;
 
 private:
+    /// One of the parts that come with the store. Throws `ContractError` before then.
+    template <typename Part>
+    static Part& ready(std::optional<Part>& part) {
+        expects(part.has_value(), "the game controller was used before the game was ready");
+        return *part;
+    }
+    template <typename Part>
+    static const Part& ready(const std::optional<Part>& part) {
+        expects(part.has_value(), "the game controller was used before the game was ready");
+        return *part;
+    }
+
     void storeReadyHandler();
     void createScreens();
     void createRules();

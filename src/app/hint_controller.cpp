@@ -94,7 +94,7 @@ void HintController::landingHandler(Entity& platform) {
     if (&platform != _model.currentHelper()) {
         return;
     }
-    const int hintId = platform.get<HelperC>()->type;
+    const int hintId = platform.require<HelperC>().type;
     _play.flow.pauseGame();
     _gameScreen.showHint(hintId);
     _awaited = AUX_WAITING.id;
@@ -168,7 +168,7 @@ void HintController::guideTeleport() {
         return;
     }
     const PlayWorld& world = _play.world;
-    const glm::dvec3 above = toVector(*next->get<PosC>()) + TELEPORT_DROP_HEIGHT * Y_AXIS;
+    const glm::dvec3 above = toVector(next->require<PosC>()) + TELEPORT_DROP_HEIGHT * Y_AXIS;
     const Point target =
         Jorvel::physicsToForegroundLayer(_settings, world.cameraSystem.cameraHeight(), world.player.body(),
                                          world.viewManager.currentViewModel().toPhysics(above));
@@ -186,7 +186,7 @@ void HintController::startHighlight() {
     if (!helper) {
         return;
     }
-    const GameCubeDisplayC& display = *helper->get<GameCubeDisplayC>();
+    const GameCubeDisplayC& display = helper->require<GameCubeDisplayC>();
     _play.world.factory.setTexture(display, worldFrameName(GLOW_WORLD, AssetsConst::GROUND));
     std::vector<TweenGoal> faces;
     display.forEachFace([&](Side, const Mesh& face) {
@@ -204,7 +204,7 @@ void HintController::stopHighlightPlatform() {
         return;
     }
     const GameObjectFactory& factory = _play.world.factory;
-    const GameCubeDisplayC& display = *helper->get<GameCubeDisplayC>();
+    const GameCubeDisplayC& display = helper->require<GameCubeDisplayC>();
     factory.setTexture(display, worldFrameName(_settings.gameModel->currentWorldTexture(), AssetsConst::GROUND));
     display.forEachFace([&](Side side, const Mesh& face) {
         face.material->brightness = factory.getBrightnessBySide(ObjectType::Platform, side);

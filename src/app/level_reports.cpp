@@ -36,7 +36,7 @@ void LevelReports::quantities(std::string_view category) const {
 }
 
 std::string_view LevelReports::levelName() const {
-    return _level.getCurrentSingleLevelData()->levelName;
+    return _level.currentLevel().levelName;
 }
 
 std::string LevelReports::sheepLabel() const {

@@ -89,6 +89,10 @@ struct Action {
     std::optional<glm::dvec2> point;
 };
 
+/// The first of the fields that the game controller reads for the action's id that the action lacks, or nothing
+/// when it has them all. A missing `callback`, or the `powerupId` of `SHOP`, is never lacking: both are optional.
+std::optional<std::string_view> missingField(const Action& action);
+
 /// `makeAction({.id = Actions::BACK, .target = &menu})`
 inline ActionPtr makeAction(Action action) {
     return std::make_shared<const Action>(std::move(action));

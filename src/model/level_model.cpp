@@ -3,6 +3,7 @@
 #include "model/game_main_model.h"
 #include "model/level_file.h"
 #include "model/level_rating.h"
+#include "platform/core/contract.h"
 #include "platform/core/failure.h"
 #include "platform/ecs/engine.h"
 
@@ -110,6 +111,7 @@ void LevelModel::doLevelBlackActivation() {
 }
 
 void LevelModel::setCurrentLevelData(SingleLevelData& level) {
+    expects(_settings.gameModel != nullptr, "a level was made current before the hub's game model was set");
     _currentSingleLevelData = &level;
     _settings.gameModel->currentWorld = level.worldId;
     _settings.gameModel->currentLevel = level.levelId;

@@ -5,6 +5,7 @@
 #include "model/power_up_model.h"
 #include "model/settings.h"
 #include "model/start_data.h"
+#include "platform/core/contract.h"
 
 #include <optional>
 #include <vector>
@@ -19,7 +20,7 @@ public:
     /// What `sheepGatheredSignal` sends to empty every slot.
     static constexpr int CLEAR_SHEEP_SLOTS = -1;
 
-    /// `settings.gameModel` must be set before a level is made current.
+    /// `settings.gameModel` must be set before a level is made current: `ContractError` otherwise.
     LevelModel(Engine& engine, Settings& settings) : _engine(engine), _settings(settings) {}
 
     // Progress. A level is open ("active") when its entry has a result; what does not exist is not open.
@@ -46,6 +47,10 @@ public:
     void setCurrentLevelData(SingleLevelData& level);
     /// Null until a level has been chosen.
     SingleLevelData* getCurrentSingleLevelData() const { return _currentSingleLevelData; }
+    /// For a caller that comes after the choice. Throws `ContractError` before it.
+    SingleLevelData& currentLevel() const {
+        return deref(_currentSingleLevelData, "the current level was asked for before one was chosen");
+    }
     /// Whether the current level has the name of that normal level, and so its file.
     bool isCurrentLevelNamedAs(int worldId, int levelId) const;
     /// Whether the current level is a tutorial. Also switches the inventory's overlay on for the tutorial of the

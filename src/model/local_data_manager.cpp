@@ -3,6 +3,7 @@
 #include "model/game_main_model.h"
 #include "model/level_model.h"
 #include "model/level_rating.h"
+#include "platform/core/contract.h"
 #include "platform/core/failure.h"
 #include "platform/storage/database.h"
 #include "platform/storage/files.h"
@@ -74,6 +75,7 @@ LocalDataManager::~LocalDataManager() {
 }
 
 void LocalDataManager::init() {
+    expects(_settings.gameModel != nullptr, "the store was opened before the hub's game model was set");
     try {
         open();
     } catch (const FileError& error) {

@@ -22,7 +22,7 @@ class Settings;
 /// Only one running game can have the file open, or it would overwrite the other's coins with stale ones.
 class LocalDataManager final : public IDataManager {
 public:
-    /// `settings.gameModel` must be set before `init`.
+    /// `settings.gameModel` must be set before `init`: `ContractError` otherwise.
     LocalDataManager(Settings& settings, LevelModel& levelModel);
     ~LocalDataManager() override;
 

@@ -9,7 +9,7 @@ namespace zubble {
 
 SingleLevelData& chooseNextLevel(LevelModel& model) {
     LevelsDataCollection& catalogue = model.levelsDataCollection;
-    const SingleLevelData& current = *model.getCurrentSingleLevelData();
+    const SingleLevelData& current = model.currentLevel();
     const int world = current.worldId;
 
     std::vector<SingleLevelData*> candidates{catalogue.findLevel(world, current.levelId + 1, current.isBlack)};

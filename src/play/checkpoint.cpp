@@ -16,7 +16,7 @@ Checkpoint::Checkpoint(PlayWorld& world, FrenzyController& frenzy)
 
 void Checkpoint::beginLevel() {
     // In the front view a world position is also a position in the view's own frame.
-    _data.initalLevelPos = *_world.engine.getEntityByName(PLAYER_ENTITY_NAME)->get<PosC>();
+    _data.initalLevelPos = _world.engine.entityNamed(PLAYER_ENTITY_NAME).require<PosC>();
     _data.initialLevelViewId = numberOf(ViewId::Front);
     setToLevelStart();
 }
@@ -91,7 +91,7 @@ void Checkpoint::bringBackRemovedObjects() const {
         if (goneAtCheckpoint.contains(body)) {
             continue;
         }
-        IDisplayC& display = *Jorvel::getDisplayComponentFromBody(*body);
+        IDisplayC& display = Jorvel::displayOf(*body);
         display.removed = false;
         if (const DisplayC* sheep = Jorvel::getComponentFromBody<DisplayC>(*body)) {
             _world.settings.runtime.tweens.stop(sheep->displayableContainer->scale);

@@ -60,12 +60,13 @@ void CollisionController::endTry() {
 }
 
 void CollisionController::platformContactHandler(const Contact& contact) {
-    const EntityPtr platform = Jorvel::getEntityFromBody(contact.other);
+    // Held, because what a landing sets off may take the platform out of the engine.
+    const EntityPtr platform = Jorvel::entityOf(contact.other).shared_from_this();
     if (contact.face == BoxFace::Top) {
         land(*platform, contact.other);
         return;
     }
-    if (platform->get<TypeC>()->subType == SubType::PlatformCactus) {
+    if (platform->require<TypeC>().subType == SubType::PlatformCactus) {
         die();
     }
     if (contact.face == BoxFace::Bottom) {
@@ -76,7 +77,7 @@ void CollisionController::platformContactHandler(const Contact& contact) {
 void CollisionController::land(Entity& platform, Body& body) {
     _world.viewManager.setCurrentCollisionObjIdAsFutureLast(platform.share<PosC>());
 
-    const SubType kind = platform.get<TypeC>()->subType;
+    const SubType kind = platform.require<TypeC>().subType;
     const double bounceSpeed = _world.player.body().velocity().y;
     const double speed = MotionRules::speedAfterLanding(kind, bounceSpeed);
     _world.player.setVerticalSpeed(speed);
@@ -122,7 +123,7 @@ bool CollisionController::bounceOffSpring(Entity& spring, double speed) {
     _world.cameraSystem.setHeightMargin(SPRING_CAMERA_MARGIN);
     _settings.requestAnimation(spring);
 
-    const bool small = spring.get<TypeC>()->subType == SubType::PlatformBounceLow;
+    const bool small = spring.require<TypeC>().subType == SubType::PlatformBounceLow;
     const bool strong = speed > (small ? STRONG_SMALL_SPRING_SPEED : STRONG_SPRING_SPEED);
     const int strength = speed >= MotionRules::SPRING_CAP ? 2 : static_cast<int>(strong);
     _settings.requestSound(SoundConsts::variant(SoundConsts::SPRING_BOUNCE, strength), SPRING_VOLUME);
@@ -131,14 +132,14 @@ bool CollisionController::bounceOffSpring(Entity& spring, double speed) {
 
 void CollisionController::wearDown(Entity& platform, Body& body) {
     playRandomVariant(SoundConsts::LIFE_LIMIT_BOUNCE, SoundConsts::LIFE_LIMIT_BOUNCE_NUM, STONE_VOLUME);
-    if (--platform.get<CurrentLifeC>()->currentLives > 0) {
+    if (--platform.require<CurrentLifeC>().currentLives > 0) {
         _settings.requestAnimation(platform);
         return;
     }
 
     takeOutOfPlay(body);
     _settings.levelModel->addToRemovedList(body.shared_from_this());
-    GameCubeDisplayC& display = *platform.get<GameCubeDisplayC>();
+    GameCubeDisplayC& display = platform.require<GameCubeDisplayC>();
     display.setVisible(false);
     display.setVisualScale(0);
 
@@ -155,7 +156,7 @@ void CollisionController::wearDown(Entity& platform, Body& body) {
 }
 
 void CollisionController::takeOutOfPlay(Body& body) {
-    Jorvel::getDisplayComponentFromBody(body)->removed = true;
+    Jorvel::displayOf(body).removed = true;
     body.setSpace(nullptr);
 }
 
@@ -172,7 +173,7 @@ void CollisionController::die() {
 }
 
 void CollisionController::sensorContactHandler(const Contact& contact) {
-    const SubType kind = Jorvel::getTypeComponentFromBody(contact.other)->subType;
+    const SubType kind = Jorvel::componentOf<TypeC>(contact.other).subType;
     if (WorldBodyData::of(contact.other).extra) {
         barkAt(contact.other);
     } else if (isSheep(kind)) {
@@ -190,7 +191,7 @@ void CollisionController::barkAt(Body& proximityZone) {
 
 void CollisionController::gatherSheep(Body& sheep, bool black) {
     takeOutOfPlay(sheep);
-    SceneNode& mesh = *Jorvel::getComponentFromBody<DisplayC>(sheep)->displayableContainer;
+    SceneNode& mesh = *Jorvel::componentOf<DisplayC>(sheep).displayableContainer;
     _settings.runtime.tweens.to(mesh.scope, shrinkingAway(mesh),
                                 {.seconds = SHEEP_SHRINK_SECONDS, .ease = Ease::QuadOut});
 

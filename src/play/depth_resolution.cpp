@@ -24,11 +24,11 @@ constexpr double COLUMN_RAY_OFFSET = 14;
 constexpr double CLEARANCE = Settings::playerRadius + Settings::unitWidthScaled / 2;
 
 const TypeC& typeOf(const Body& body) {
-    return *Jorvel::getTypeComponentFromBody(body);
+    return Jorvel::componentOf<TypeC>(body);
 }
 
 double depthOf(const Body& body, const ViewModel& view) {
-    return view.getValueByDepthAxis(*Jorvel::getPositionComponentFromBody(body));
+    return view.getValueByDepthAxis(Jorvel::componentOf<PosC>(body));
 }
 
 /// A platform that stays where it is.
@@ -101,8 +101,8 @@ void DepthResolution::setPlayerDepthPositionCommand(const ViewModel& view) const
     }
     // The margin is a cube wider towards +x and +z than the other way.
     const double margin = view.depthFactor > 0 ? 1.5 : 0.5;
-    const int halfEdge = getScale(closest->get<TypeC>()->subType) / 2;
-    const double limit = view.getValueByDepthAxis(*closest->get<PosC>()) + view.depthFactor * (halfEdge + margin);
+    const int halfEdge = getScale(closest->require<TypeC>().subType) / 2;
+    const double limit = view.getValueByDepthAxis(closest->require<PosC>()) + view.depthFactor * (halfEdge + margin);
     if (view.isNearer(limit, _world.player.depth() - view.depthFactor * Settings::playerRadiusUnit)) {
         _world.player.setDepth(limit + view.depthFactor);
     }
@@ -136,7 +136,7 @@ bool DepthResolution::checkIfPlayerIsBehindWorldObjectByCurrentView(const Body& 
     const ViewModel& view = _world.viewManager.currentViewModel();
     double depth = depthOf(cube, view);
     if (typeOf(cube).type == ObjectType::Wall) {
-        const auto& display = *Jorvel::getComponentFromBody<GameCubeDisplayC>(cube);
+        const auto& display = Jorvel::componentOf<GameCubeDisplayC>(cube);
         depth = view.getValueByDepthAxis(display.getPositionOfFace(view.id, Side::Front));
     }
     return isPlayerBehindSomething() || view.isNearer(depth, _world.player.depth());

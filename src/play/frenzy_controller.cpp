@@ -72,7 +72,7 @@ void FrenzyController::begin(const Run& run) {
     _current = run;
 
     const int frames = _indicator->numFrames();
-    _timer.emplace(settings.runtime.timers, run.bottle->get<TimerC>()->time * 1000 / frames, frames - run.frame);
+    _timer.emplace(settings.runtime.timers, run.bottle->require<TimerC>().time * 1000 / frames, frames - run.frame);
     _timer->ticked.add(_scope, this, &FrenzyController::tick);
     _timer->completed.add(_scope, [this] {
         cleanUp();

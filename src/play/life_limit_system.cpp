@@ -20,7 +20,7 @@ void LifeLimitSystem::reset() {
     forEachNode([&](LifeLimitNode& node) {
         const int lives = node.currentLifeC->currentLives = node.currentLifeC->initialLives;
         if (lives > 0) {
-            _factory.setTexture(*node.entity->get<GameCubeDisplayC>(),
+            _factory.setTexture(node.entity->require<GameCubeDisplayC>(),
                                 worldFrameName(world, AssetsConst::LIFE_LIMIT, lives - 1, 0));
         }
     });

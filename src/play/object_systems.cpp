@@ -53,7 +53,7 @@ void InitObjectSystem::initSheep(const InitNode& node) {
 void InitObjectSystem::initHouse(Entity& house) {
     auto display = std::make_shared<DisplayC>();
     display->displayableContainer = _factory.get3DModelObject(house);
-    display->displayableContainer->setRotation(0, -QUARTER_TURN * house.get<DirC>()->dir, 0);
+    display->displayableContainer->setRotation(0, -QUARTER_TURN * house.require<DirC>().dir, 0);
     house.add(std::move(display));
 }
 

@@ -1,6 +1,7 @@
 #include "play/play_world.h"
 
 #include "model/game_main_model.h"
+#include "platform/core/contract.h"
 #include "platform/scene/scene.h"
 #include "world/game_object_factory.h"
 
@@ -12,10 +13,15 @@ constexpr int INIT_PRIORITY = 1;
 constexpr int PLACEMENT_PRIORITY = 2;
 constexpr int PLAY_PRIORITY = 3;
 
+Settings& wired(Settings& hub) {
+    expects(hub.scene && hub.space && hub.gameModel, "PlayWorld was made before the hub's scene, space and game model");
+    return hub;
+}
+
 } // namespace
 
 PlayWorld::PlayWorld(Settings& hub, Engine& entityEngine, GameObjectFactory& objectFactory)
-    : settings(hub), engine(entityEngine), factory(objectFactory), viewManager(hub.scene->camera),
+    : settings(wired(hub)), engine(entityEngine), factory(objectFactory), viewManager(hub.scene->camera),
       projection(hub, engine, viewManager), initObjectSystem(hub, factory), gameObjectSystem(factory, *hub.scene),
       gameCubeSystem(factory, *hub.scene), playerAnimSystem(hub.runtime.timers), movingPlatformSystem(viewManager),
       renderPlayerSystem(viewManager), cameraSystem(hub.runtime.tweens, hub.scene->camera),
@@ -62,7 +68,7 @@ std::array<System*, 8> PlayWorld::levelSystems() {
 }
 
 void PlayWorld::setUpPlayer() {
-    Entity& entity = *engine.getEntityByName(PLAYER_ENTITY_NAME);
+    Entity& entity = engine.entityNamed(PLAYER_ENTITY_NAME);
     entity.add(player.display);
     entity.add(player.rotation);
     entity.add(player.physics);

@@ -24,7 +24,8 @@ class GameObjectFactory;
 /// The dog, the views and the engine's systems: what the rules of play act on. It serves every level of a run.
 class PlayWorld {
 public:
-    /// Adds the permanent systems to the engine. The hub's scene, space and game model must be set.
+    /// Adds the permanent systems to the engine. The hub's scene, space and game model must be set:
+    /// `ContractError` otherwise.
     PlayWorld(Settings& hub, Engine& entityEngine, GameObjectFactory& objectFactory);
 
     /// Brings the entities that were just loaded to life: projects them, adds the level's systems and gives the

@@ -223,14 +223,14 @@ void ViewProjection::updatePhysicsWorldObjectsCommand(const ViewModel& view) {
     takeWorldOutOfSpace();
     for (const std::shared_ptr<const Entity>& object : view.closestObjects) {
         const Entity& entity = *object;
-        if (Jorvel::getDisplayComponent(entity)->removed) {
+        if (Jorvel::displayOf(entity).removed) {
             continue;
         }
         if (entity.has<MovingDataC>()) {
             // Behind a wall, the dog is where the hidden platforms are.
             const bool solid =
                 _settings.gameModel->isPlayerBehindWall || !view.excludedObjectsIds.contains(entity.name());
-            setSolid(*entity.get<WorldPhysC>()->body, solid);
+            setSolid(*entity.require<WorldPhysC>().body, solid);
         }
         putIntoSpace(entity);
     }
@@ -251,9 +251,9 @@ void ViewProjection::updatePhysicsLifeLimitObjectsByKey(const ViewModel& view, c
     // The list has the nearest last. A reversed view would do, but not every compiler of ours takes one with this
     // library.
     for (auto id = stack->second.rbegin(); id != stack->second.rend(); ++id) { // NOLINT(modernize-loop-convert)
-        const Entity& entity = *_engine.getEntityByName(*id);
-        if (entity.get<CurrentLifeC>()->currentLives > 0) {
-            WorldBodyData::of(*entity.get<WorldPhysC>()->body).key = key;
+        const Entity& entity = _engine.entityNamed(*id);
+        if (entity.require<CurrentLifeC>().currentLives > 0) {
+            WorldBodyData::of(*entity.require<WorldPhysC>().body).key = key;
             putIntoSpace(entity);
             return;
         }
@@ -271,10 +271,10 @@ void ViewProjection::setVisibilityOfFaces(ViewId view, bool visible) {
 
 void ViewProjection::setupPhysicsInClosestObjects(const std::vector<std::string>& ids) {
     for (const std::string& id : ids) {
-        Entity& entity = *_engine.getEntityByName(id);
+        Entity& entity = _engine.entityNamed(id);
         // One body serves every view.
         if (!entity.has<WorldPhysC>()) {
-            const TypeC& type = *entity.get<TypeC>();
+            const TypeC& type = entity.require<TypeC>();
             auto physics = std::make_shared<WorldPhysC>();
             physics->body = GameObjectFactory::getPhysicsBody(type.type, type.subType);
             entity.add(std::move(physics));
@@ -288,12 +288,12 @@ void ViewProjection::takeWorldOutOfSpace() {
 }
 
 void ViewProjection::putIntoSpace(const Entity& entity) const {
-    const glm::dvec2 position = _viewManager.currentViewModel().toPhysics(toVector(*entity.get<PosC>()));
+    const glm::dvec2 position = _viewManager.currentViewModel().toPhysics(toVector(entity.require<PosC>()));
     const auto put = [&](const APhysC& physics) {
         physics.body->setPosition(position);
         physics.setSpace(_settings.space);
     };
-    put(*entity.get<WorldPhysC>());
+    put(entity.require<WorldPhysC>());
     if (const auto* proximity = entity.get<ExtraWorldPhysC>()) {
         put(*proximity);
     }

@@ -44,11 +44,11 @@ constexpr TurnTiming timingOf(RotationType type) {
 }
 
 glm::dvec3 faceOf(const Body& wall, const ViewModel& view, Side face) {
-    return Jorvel::getComponentFromBody<GameCubeDisplayC>(wall)->getPositionOfFace(view.id, face);
+    return Jorvel::componentOf<GameCubeDisplayC>(wall).getPositionOfFace(view.id, face);
 }
 
 bool isOfType(const Body& body, ObjectType type) {
-    return Jorvel::getTypeComponentFromBody(body)->type == type;
+    return Jorvel::componentOf<TypeC>(body).type == type;
 }
 
 } // namespace
@@ -207,7 +207,7 @@ double ViewTurns::castRays(const Body& wall, const ViewModel& view) const {
     const glm::dvec2 dog = _world.player.body().position();
     for (const RayHit& hit : _world.settings.space->rayMultiCast(dog + glm::dvec2(Settings::playerRadius, 0),
                                                                  dog - glm::dvec2(0, PROBE_LENGTH))) {
-        const double depth = view.getValueByDepthAxis(*Jorvel::getPositionComponentFromBody(*hit.body));
+        const double depth = view.getValueByDepthAxis(Jorvel::componentOf<PosC>(*hit.body));
         if (isOfType(*hit.body, ObjectType::Platform) && view.isNearer(depth, front)) {
             return depth;
         }

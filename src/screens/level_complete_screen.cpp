@@ -178,7 +178,7 @@ void LevelCompleteScreen::enter(VarsPtr vars) {
 }
 
 void LevelCompleteScreen::resetDisplay() {
-    _title->text = Layout::levelTitle(*_settings.levelModel->getCurrentSingleLevelData());
+    _title->text = Layout::levelTitle(_settings.levelModel->currentLevel());
     _verdict->text =
         isWon() && _result.newWorldRevealed ? "CONGRATULATIONS! NEW WORLD UNLOCKED!" : _result.levelCompleteDescription;
     _scoreBoard->reset(_result);

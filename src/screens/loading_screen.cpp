@@ -15,7 +15,7 @@ LoadingScreen::LoadingScreen(const ScreenContext& context)
 
 void LoadingScreen::enter(VarsPtr vars) {
     hideAllBanner();
-    const SingleLevelData& level = *_settings.levelModel->getCurrentSingleLevelData();
+    const SingleLevelData& level = _settings.levelModel->currentLevel();
     _message->text = fmt::format("WORLD {}\n{}LEVEL {} LOADING...", level.worldId + 1, level.isBlack ? "BONUS " : "",
                                  level.levelId + 1);
     ABaseScreen::enter(std::move(vars));

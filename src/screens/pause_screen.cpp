@@ -46,7 +46,7 @@ PauseScreen::PauseScreen(const ScreenContext& context, IVisual& soundsButtons)
 }
 
 void PauseScreen::enter(VarsPtr vars) {
-    const SingleLevelData& level = *_settings.levelModel->getCurrentSingleLevelData();
+    const SingleLevelData& level = _settings.levelModel->currentLevel();
     _title->text = Layout::levelTitle(level) + " " + upperCase(level.levelName);
     root().addChild(_soundsButtons.visual());
     ABaseScreen::enter(std::move(vars));

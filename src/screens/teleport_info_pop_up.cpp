@@ -2,6 +2,7 @@
 
 #include "model/game_main_model.h"
 #include "platform/audio/audio_registry.h"
+#include "platform/core/contract.h"
 #include "platform/physics/space.h"
 #include "play/follow_system.h"
 #include "screens/game_screen.h"
@@ -79,6 +80,7 @@ TeleportInfoPopUp::TeleportInfoPopUp(const ScreenContext& context) : InfoPopUp(c
 }
 
 void TeleportInfoPopUp::enter(VarsPtr vars) {
+    expects(playerBody && cameraSystem, "the teleport popup was entered before its dog and camera were set");
     if (const auto* given = varsAs<InfoVars>(vars); given && given->audio) {
         _teleportSound = given->audio;
     }

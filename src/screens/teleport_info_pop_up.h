@@ -15,7 +15,7 @@ class TeleportInfoPopUp final : public InfoPopUp {
 public:
     explicit TeleportInfoPopUp(const ScreenContext& context);
 
-    /// The drop is measured from these two, so both must be set before it is entered.
+    /// The drop is measured from these two, so both must be set before it is entered: `ContractError` otherwise.
     BodyPtr playerBody;
     const FollowSystem* cameraSystem = nullptr;
 

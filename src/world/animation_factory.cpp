@@ -27,7 +27,7 @@ AnimInfinityC& endlessAnimationOf(Entity& entity) {
     if (!entity.has<AnimInfinityC>()) {
         entity.add(std::make_shared<AnimInfinityC>());
     }
-    return *entity.get<AnimInfinityC>();
+    return entity.require<AnimInfinityC>();
 }
 
 /// What was parked first stays parked: a bottle can be emptied again before it has refilled.
@@ -51,7 +51,7 @@ struct AnimationFactory::FrameRange {
 
 void AnimationFactory::animateMesh(Entity& entity, const MaterialPtr& material) {
     using namespace AssetsConst;
-    const TypeC& type = *entity.get<TypeC>();
+    const TypeC& type = entity.require<TypeC>();
     if (type.type == ObjectType::Player) {
         addPlayerFaces(entity, material);
         return;
@@ -88,7 +88,7 @@ std::shared_ptr<AnimOnDemandC> AnimationFactory::getAnimationOnDemand(Entity& en
         return nullptr;
     }
     auto animation = getCubeAnimation(entity, *range);
-    if (entity.get<TypeC>()->subType == SubType::PlatformFrenzy) {
+    if (entity.require<TypeC>().subType == SubType::PlatformFrenzy) {
         parkIdleAnimation(entity);
         if (params.back) {
             animation->payloadOnComplete = entity.weak_from_this();
@@ -163,13 +163,13 @@ std::optional<AnimationFactory::FrameRange> AnimationFactory::oneShotRangeOf(con
     constexpr int FULL_BOTTLE = 0;
     constexpr int EMPTY_BOTTLE = FRENZY_DRAIN_ANIM_LEN - 1;
 
-    switch (entity.get<TypeC>()->subType) {
+    switch (entity.require<TypeC>().subType) {
     case SubType::PlatformBounce:
         return FrameRange{.part = SPRING, .last = PROHIBITED_SPRING_LEN - 1, .endOnFrameZero = true};
     case SubType::PlatformBounceLow:
         return FrameRange{.part = SPRING_LOW, .last = PROHIBITED_SPRING_LEN - 1, .endOnFrameZero = true};
     case SubType::PlatformLifeLimit:
-        return FrameRange{.part = LIFE_LIMIT, .variant = entity.get<CurrentLifeC>()->currentLives - 1};
+        return FrameRange{.part = LIFE_LIMIT, .variant = entity.require<CurrentLifeC>().currentLives - 1};
     case SubType::PlatformFrenzy:
         return params.back ? FrameRange{FRENZY, FRENZY_DRAIN_VARIANT, EMPTY_BOTTLE, FULL_BOTTLE}
                            : FrameRange{FRENZY, FRENZY_DRAIN_VARIANT, FULL_BOTTLE, EMPTY_BOTTLE};
@@ -186,7 +186,7 @@ std::shared_ptr<AnimOnDemandC> AnimationFactory::getCubeAnimation(const Entity& 
         animation->id = frames->id;
         animation->animations.assign(ALL_SIDES.size(), {frames, nullptr, ONE_PASS, ONE_SHOT_FPS});
     }
-    entity.get<GameCubeDisplayC>()->forEachFace(
+    entity.require<GameCubeDisplayC>().forEachFace(
         [&](Side side, const Mesh& face) { animation->animations[numberOf(side)].material = face.material; });
     animation->rewind();
     return animation;

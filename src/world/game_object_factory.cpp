@@ -107,7 +107,7 @@ SceneNodePtr GameObjectFactory::getDisplayObject(Entity& entity) {
         return mesh;
     };
 
-    const TypeC& type = *entity.get<TypeC>();
+    const TypeC& type = entity.require<TypeC>();
     if (type.type == ObjectType::Player) {
         return makeSphere(_playerSphere, AssetsConst::PLAYER_SKIN);
     }
@@ -120,14 +120,14 @@ SceneNodePtr GameObjectFactory::getDisplayObject(Entity& entity) {
 }
 
 SceneNodePtr GameObjectFactory::get3DModelObject(const Entity& entity) const {
-    return entity.get<TypeC>()->subType == SubType::SpecialHouse ? _assets.dogHouse() : nullptr;
+    return entity.require<TypeC>().subType == SubType::SpecialHouse ? _assets.dogHouse() : nullptr;
 }
 
 void GameObjectFactory::setFaces(Entity& entity) {
-    GameCubeDisplayC& display = *entity.get<GameCubeDisplayC>();
-    display.setPos(getScale(entity.get<TypeC>()->subType), *entity.get<PosC>());
+    GameCubeDisplayC& display = entity.require<GameCubeDisplayC>();
+    display.setPos(getScale(entity.require<TypeC>().subType), entity.require<PosC>());
     for (const Side side : ALL_SIDES) {
-        if (entity.get<CubeC>()->hasFace(numberOf(side))) {
+        if (entity.require<CubeC>().hasFace(numberOf(side))) {
             auto face = std::make_shared<Mesh>(_quad, getMaterial(entity, side));
             face->visible = false;
             animations.animateMesh(entity, face->material);
@@ -186,7 +186,7 @@ QuadBatchPtr GameObjectFactory::getBackgroundByWorldId(int worldId) const {
 }
 
 MaterialPtr GameObjectFactory::getMaterial(const Entity& entity, Side side) {
-    const TypeC& type = *entity.get<TypeC>();
+    const TypeC& type = entity.require<TypeC>();
     auto material =
         std::make_shared<Material>(type.type == ObjectType::Wall ? nextWallWindow(getScale(type.subType), side)
                                                                  : _assets.getFrameMaterial(nextPlatformFrame(entity)));
@@ -198,7 +198,7 @@ std::string GameObjectFactory::nextPlatformFrame(const Entity& entity) {
     using namespace AssetsConst;
     const int world = _settings.gameModel->currentWorldTexture();
     const int variant = _platformVariant++;
-    switch (entity.get<TypeC>()->subType) {
+    switch (entity.require<TypeC>().subType) {
     case SubType::PlatformBasic:
         return worldFrameName(world, GROUND, entity.has<HelperC>() ? 0 : variant % GROUND_NUM);
     case SubType::PlatformMoving:
@@ -210,7 +210,7 @@ std::string GameObjectFactory::nextPlatformFrame(const Entity& entity) {
     case SubType::PlatformProhibited:
         return worldFrameName(world, PROHIBITED);
     case SubType::PlatformLifeLimit:
-        return worldFrameName(world, LIFE_LIMIT, entity.get<LifeC>()->lifes - 1);
+        return worldFrameName(world, LIFE_LIMIT, entity.require<LifeC>().lifes - 1);
     case SubType::PlatformNoBounce:
         return worldFrameName(world, NO_BOUNCE, variant % NO_BOUNCE_NUM);
     case SubType::PlatformCactus:

@@ -23,7 +23,21 @@ glm::dvec2 physicsPointAtStageCentre(double cameraHeight, const Body& player) {
 } // namespace
 
 EntityPtr getEntityFromBody(const Body& body) {
-    return body.userData ? WorldBodyData::of(body).entity.lock() : nullptr;
+    const auto* data = dynamic_cast<const WorldBodyData*>(body.userData.get());
+    return data ? data->entity.lock() : nullptr;
+}
+
+Entity& entityOf(const Body& body) {
+    // The weak pointer locks only while somebody else holds the entity, so it stays when this lock is let go.
+    return deref(getEntityFromBody(body).get(), "a body whose entity must exist has none");
+}
+
+IDisplayC& displayOf(const Body& body) {
+    return displayOf(entityOf(body));
+}
+
+IDisplayC& displayOf(const Entity& entity) {
+    return deref(getDisplayComponent(entity), entity.name() + " has no display");
 }
 
 PosC* getPositionComponentFromBody(const Body& body) {

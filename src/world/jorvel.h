@@ -24,6 +24,16 @@ Component* getComponentFromBody(const Body& body) {
     return entity ? entity->get<Component>() : nullptr;
 }
 
+/// For a body whose entity must still exist, and have that component. Throws `ContractError` otherwise.
+Entity& entityOf(const Body& body);
+template <typename Component>
+Component& componentOf(const Body& body) {
+    return entityOf(body).require<Component>();
+}
+/// The cube display or else the single display, one of which the entity must have.
+IDisplayC& displayOf(const Body& body);
+IDisplayC& displayOf(const Entity& entity);
+
 PosC* getPositionComponentFromBody(const Body& body);
 TypeC* getTypeComponentFromBody(const Body& body);
 IDisplayC* getDisplayComponentFromBody(const Body& body);

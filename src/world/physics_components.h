@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/contract.h"
 #include "platform/ecs/entity.h"
 #include "platform/physics/body.h"
 #include "world/cell_key.h"
@@ -11,8 +12,11 @@ namespace zubble {
 
 /// What the game attaches to every body that the factory makes.
 struct WorldBodyData final : BodyUserData {
-    /// The body must come from the factory.
-    static WorldBodyData& of(const Body& body) { return static_cast<WorldBodyData&>(*body.userData); }
+    /// The body must come from the factory; `ContractError` for one that does not.
+    static WorldBodyData& of(const Body& body) {
+        auto* data = dynamic_cast<WorldBodyData*>(body.userData.get());
+        return deref(data, "WorldBodyData::of was given a body that the game object factory did not make");
+    }
 
     /// The owner. A body may outlive it, in a list of removed bodies for one.
     std::weak_ptr<Entity> entity;

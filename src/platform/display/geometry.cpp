@@ -1,5 +1,7 @@
 #include "platform/display/geometry.h"
 
+#include "platform/core/contract.h"
+
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 namespace zubble {
 
 Rect Rect::around(std::span<const Point> points) {
+    expects(!points.empty(), "Rect::around was given no points");
     Point low = points.front();
     Point high = low;
     for (const Point& point : points) {

@@ -22,7 +22,7 @@ struct Rect {
     double width = 0;
     double height = 0;
 
-    /// The smallest rectangle round the points, of which there must be at least one.
+    /// The smallest rectangle round the points, of which there must be at least one: `ContractError` for none.
     static Rect around(std::span<const Point> points);
 
     double right() const { return x + width; }

@@ -1,5 +1,7 @@
 #include "platform/ecs/engine.h"
 
+#include "platform/core/contract.h"
+
 #include <stdexcept>
 
 namespace zubble {
@@ -54,6 +56,10 @@ void Engine::removeAllEntities() {
 Entity* Engine::getEntityByName(const std::string& name) const {
     const auto found = _entityOfName.find(name);
     return found == _entityOfName.end() ? nullptr : found->second->get();
+}
+
+Entity& Engine::entityNamed(const std::string& name) const {
+    return deref(getEntityByName(name), "no entity is named " + name);
 }
 
 void Engine::addSystem(System& system, int priority) {

@@ -48,6 +48,8 @@ public:
     void removeAllEntities();
     /// Null when there is none of that name.
     Entity* getEntityByName(const std::string& name) const;
+    /// For a name that must be there. Throws `ContractError` otherwise.
+    Entity& entityNamed(const std::string& name) const;
     std::size_t entityCount() const { return _entities.size(); }
 
     /// The list lives as long as the engine. Lists hear of a change in the order in which they were first asked for.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/contract.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -43,6 +45,15 @@ public:
     Component* get() const {
         const Slot* slot = find(componentKind<Component>());
         return slot ? static_cast<Component*>(slot->component.get()) : nullptr;
+    }
+
+    /// As `get`, for a component that the entity must have. Throws `ContractError`, naming both, when it lacks it.
+    template <typename Component>
+    Component& require() const {
+        if (Component* component = get<Component>()) [[likely]] {
+            return *component;
+        }
+        throw ContractError(_name + " has no " + readableTypeName(typeid(Component)));
     }
 
     /// As `get`, for a caller that keeps the component.

@@ -1,5 +1,6 @@
 #include "platform/physics/space.h"
 
+#include "platform/core/contract.h"
 #include "platform/physics/geometry.h"
 
 #include <glm/geometric.hpp>
@@ -27,7 +28,20 @@ constexpr int ESCAPE_PROBES = 100;
 /// A solid disc takes a third of a sideways impulse at its rim as speed and two thirds as spin.
 constexpr double RIM_MASS_SHARE = 1.0 / 3;
 
+/// Marks a space as stepping for as long as it lives, however the step ends.
+class Stepping {
+public:
+    explicit Stepping(bool& flag) : _flag(flag) { _flag = true; }
+    Stepping(const Stepping&) = delete;
+    Stepping& operator=(const Stepping&) = delete;
+    ~Stepping() { _flag = false; }
+
+private:
+    bool& _flag;
+};
+
 double subStepsIn(double seconds) {
+    expects(std::isfinite(seconds) && seconds >= 0, "a space was flown for a time that is negative or not finite");
     constexpr double ROUNDING = 1e-6;
     return std::max(std::ceil(seconds * SUB_STEPS_PER_SECOND - ROUNDING), 1.0);
 }
@@ -122,6 +136,8 @@ Space::~Space() {
 }
 
 void Space::step(double seconds) {
+    expects(!_stepping, "Space::step was called while the same space was stepping, from one of its listeners");
+    const Stepping stepping(_stepping);
     const double count = subStepsIn(seconds);
     _interrupted = false;
     for (long done = 0; done < static_cast<long>(count) && !_interrupted; ++done) {

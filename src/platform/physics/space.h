@@ -37,10 +37,11 @@ public:
     Space& operator=(const Space&) = delete;
     ~Space();
 
-    /// Any length of time gives the same flight. Must not be called from a contact listener.
+    /// Any length of time gives the same flight. Must not be called from a contact listener, nor for a time that is
+    /// negative or not finite: `ContractError` for either.
     void step(double seconds);
 
-    /// Flies a disc as `step` would if nothing were near it, at a small part of the cost.
+    /// Flies a disc as `step` would if nothing were near it, at a small part of the cost. The same times are refused.
     void coast(Body& disc, double seconds) const;
 
     /// A space with the same laws and no bodies.
@@ -113,6 +114,7 @@ private:
     std::map<std::tuple<InteractionKind, CallbackType, CallbackType>, Signal<const Contact&>> _began;
     std::uint64_t _arrivals = 0;
     bool _interrupted = false;
+    bool _stepping = false;
 };
 
 } // namespace zubble

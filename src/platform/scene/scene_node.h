@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/contract.h"
 #include "platform/core/scope.h"
 
 #include <glm/ext/quaternion_double.hpp>
@@ -45,12 +46,18 @@ public:
     SceneNode* parent() const { return _parent; }
     std::size_t childCount() const { return _children.size() - _gaps; }
 
-    /// Visits the children in the order in which they were added. The visitor must not add or remove any.
+    /// Visits the children in the order in which they were added. The visitor must not add or remove any:
+    /// `ContractError` for one that does.
     template <typename Visitor>
     void forEachChild(Visitor visit) const {
-        for (const SceneNodePtr& child : _children) {
-            if (child) {
+        // By index, so that a visitor that breaks the rule is caught before the list is walked any further.
+        const std::size_t count = _children.size();
+        const std::size_t gaps = _gaps;
+        for (std::size_t index = 0; index < count; ++index) {
+            if (const SceneNodePtr& child = _children[index]) {
                 visit(*child);
+                expects(_children.size() == count && _gaps == gaps,
+                        "a visitor of forEachChild added or removed a child");
             }
         }
     }
