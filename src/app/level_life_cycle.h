@@ -93,6 +93,8 @@ private:
     AdvertBreak _advertBreak;
     std::optional<HintController> _hintController;
     Phase _phase = Phase::None;
+    /// The clock's time by which the level is shown, settled or not.
+    double _settleDeadline = 0;
     Scope _parallax;
     Scope _levelScope;
     Scope _scope;

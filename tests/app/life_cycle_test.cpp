@@ -102,6 +102,30 @@ TEST_F(WholeGame, ALevelsTimeIsTheTimePlayed) {
     EXPECT_NEAR(level().totalTime(), SETTLE * 1000, 1);
 }
 
+TEST_F(WholeGame, ASlowMachineGetsIntoTheLevelAfterAShortWaitAndIsTimedForItsPlayAlone) {
+    const std::filesystem::path store = options.headless.host.storageFolder / "device";
+    const auto startAndWin = [&](double framesPerSecond) {
+        options.headless.framesPerSecond = framesPerSecond;
+        std::filesystem::remove(store);
+        launch();
+        const Clock& clock = game->game().settings.runtime.clock;
+        const double asked = clock.now();
+        play(meadow());
+        const double start = clock.now();
+        steerUntil(Right, [&] { return game->screen() == "LEVEL_COMPLETE_SCREEN"; });
+        const double played = clock.now() - start;
+        game.reset();
+        EXPECT_NEAR(*Database(store).execute("SELECT t FROM levels WHERE l = 1").at(0).at(0), played, 1)
+            << framesPerSecond;
+        return start - asked;
+    };
+    const double settledStart = startAndWin(60);
+    for (const double framesPerSecond : {20.0, 12.0}) {
+        // The level waits behind the loading screen for a steady frame rate, but not for ever.
+        EXPECT_NEAR(startAndWin(framesPerSecond) - settledStart, 2000, 200) << framesPerSecond;
+    }
+}
+
 TEST_F(WholeGame, RepeatedResetsBringAnAdvertAndThenAnOfferOfHelp) {
     options.headless.host.adverts = true;
     play(Sketch({0, 3, 0}).add("p_b", {5, 0, 0}));
