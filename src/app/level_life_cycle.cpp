@@ -54,8 +54,8 @@ LevelLifeCycle::LevelLifeCycle(const Collaborators& with)
     _assets.worldAssetsFailed.add(_scope, this, &LevelLifeCycle::backToMenu);
     _level.loadingComplete.add(_scope, this, &LevelLifeCycle::initLevel);
     _level.loadingFailed.add(_scope, this, &LevelLifeCycle::backToMenu);
-    _play.world.playerCollisionSystem.resetSignal.add(_scope, this, &LevelLifeCycle::resetGamePlay);
-    _play.collisionController.died.add(_scope, this, &LevelLifeCycle::resetGamePlay);
+    _play.world.playerCollisionSystem.resetSignal.add(_scope, this, &LevelLifeCycle::endTryByPlay);
+    _play.collisionController.died.add(_scope, this, &LevelLifeCycle::endTryByPlay);
 
     _play.flow.isHeld = [this] { return _navigator.holdsPlay() || showsAdvert(); };
     _play.flow.keepsControl = [this] { return _hintController && _hintController->awaitsSwipe(); };
@@ -182,6 +182,14 @@ void LevelLifeCycle::resetGamePlay(std::string_view reason) {
     }
     showLevelInfo();
     interruptRepeatedResets();
+}
+
+void LevelLifeCycle::endTryByPlay(std::string_view reason) {
+    // Until the player has the level no try has begun: its start puts the dog back itself, and a reset counted before
+    // then would hand the level over before its start has run.
+    if (_phase == Phase::Playing) {
+        resetGamePlay(reason);
+    }
 }
 
 void LevelLifeCycle::callOffTeleport() {

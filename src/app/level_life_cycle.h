@@ -73,6 +73,8 @@ private:
     void playLevelMusic();
     void resumeUnlessAwaited();
 
+    /// A fall or a death, which ends only a try that the player has been given.
+    void endTryByPlay(std::string_view reason);
     void callOffTeleport();
     void allowEverything();
     void restartTutorial();
