@@ -28,6 +28,8 @@ constexpr int WORLD_ASSET_SET = 0;
 
 /// A level is shown only above this frame rate, so that its first frames do not stutter.
 constexpr double SETTLED_FPS = 20;
+/// Milliseconds after its set-up by which a level is shown all the same, so that a slower machine still gets to play.
+constexpr double SETTLE_DEADLINE = 2000;
 // The steps of a level's start, in milliseconds after it has settled.
 constexpr double PAUSE_AT = 90;
 constexpr double SHOW_AT = 100;
@@ -52,8 +54,8 @@ LevelLifeCycle::LevelLifeCycle(const Collaborators& with)
     _assets.worldAssetsFailed.add(_scope, this, &LevelLifeCycle::backToMenu);
     _level.loadingComplete.add(_scope, this, &LevelLifeCycle::initLevel);
     _level.loadingFailed.add(_scope, this, &LevelLifeCycle::backToMenu);
-    _play.world.playerCollisionSystem.resetSignal.add(_scope, this, &LevelLifeCycle::resetGamePlay);
-    _play.collisionController.died.add(_scope, this, &LevelLifeCycle::resetGamePlay);
+    _play.world.playerCollisionSystem.resetSignal.add(_scope, this, &LevelLifeCycle::endTryByPlay);
+    _play.collisionController.died.add(_scope, this, &LevelLifeCycle::endTryByPlay);
 
     _play.flow.isHeld = [this] { return _navigator.holdsPlay() || showsAdvert(); };
     _play.flow.keepsControl = [this] { return _hintController && _hintController->awaitsSwipe(); };
@@ -106,6 +108,7 @@ void LevelLifeCycle::initLevel() {
     resetGamePlay(RESET_REASON_INIT_PHYSICS);
     _play.zoom.set(Settings::zoomOutFactor);
     _play.flow.playGame();
+    _settleDeadline = _settings.runtime.clock.now() + SETTLE_DEADLINE;
     _settings.runtime.ticks.add(_levelScope, this, &LevelLifeCycle::waitUntilSettled);
 }
 
@@ -117,7 +120,7 @@ void LevelLifeCycle::countWhiteSheep() {
 }
 
 void LevelLifeCycle::waitUntilSettled(double /*seconds*/) {
-    if (_frameRate.fps() <= SETTLED_FPS) {
+    if (_frameRate.fps() <= SETTLED_FPS && _settings.runtime.clock.now() < _settleDeadline) {
         return;
     }
     _play.flow.disableControl();
@@ -179,6 +182,14 @@ void LevelLifeCycle::resetGamePlay(std::string_view reason) {
     }
     showLevelInfo();
     interruptRepeatedResets();
+}
+
+void LevelLifeCycle::endTryByPlay(std::string_view reason) {
+    // Until the player has the level no try has begun: its start puts the dog back itself, and a reset counted before
+    // then would hand the level over before its start has run.
+    if (_phase == Phase::Playing) {
+        resetGamePlay(reason);
+    }
 }
 
 void LevelLifeCycle::callOffTeleport() {

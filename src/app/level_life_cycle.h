@@ -73,6 +73,8 @@ private:
     void playLevelMusic();
     void resumeUnlessAwaited();
 
+    /// A fall or a death, which ends only a try that the player has been given.
+    void endTryByPlay(std::string_view reason);
     void callOffTeleport();
     void allowEverything();
     void restartTutorial();
@@ -93,6 +95,8 @@ private:
     AdvertBreak _advertBreak;
     std::optional<HintController> _hintController;
     Phase _phase = Phase::None;
+    /// The clock's time by which the level is shown, settled or not.
+    double _settleDeadline = 0;
     Scope _parallax;
     Scope _levelScope;
     Scope _scope;

@@ -7,11 +7,13 @@
 #include "services/analytics_consts.h"
 #include "services/sound_consts.h"
 
+#include <algorithm>
+
 namespace zubble {
 
 namespace {
 
-/// World units below the level's lowest object.
+/// World units below the level's lowest object, or below the place where the try began if that is lower.
 constexpr double WARNING_DEPTH = 1;
 constexpr double RESET_DEPTH = 10;
 constexpr double WARNING_VOLUME = 0.5;
@@ -20,7 +22,8 @@ constexpr double WARNING_VOLUME = 0.5;
 
 void PLayerCollisionSystem::update(double seconds) {
     const GameMainModel& game = *_settings.gameModel;
-    const double fallen = game.lowestY - _player.physics->y() * Settings::scaleFactorToUnit;
+    // A try that begins out of the level must still last a fall, or it would end before the player could act.
+    const double fallen = std::min(game.lowestY, _tryStartY) - height();
     if (!_warningGiven && fallen > WARNING_DEPTH) {
         warnOfFall();
     }
@@ -35,6 +38,11 @@ void PLayerCollisionSystem::update(double seconds) {
 void PLayerCollisionSystem::reset() {
     _warningGiven = false;
     _resetSent = false;
+    _tryStartY = height();
+}
+
+double PLayerCollisionSystem::height() const {
+    return _player.physics->y() * Settings::scaleFactorToUnit;
 }
 
 void PLayerCollisionSystem::setHighJump() const {

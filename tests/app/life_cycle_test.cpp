@@ -102,6 +102,51 @@ TEST_F(WholeGame, ALevelsTimeIsTheTimePlayed) {
     EXPECT_NEAR(level().totalTime(), SETTLE * 1000, 1);
 }
 
+TEST_F(WholeGame, ASlowMachineGetsIntoTheLevelAfterAShortWaitAndIsTimedForItsPlayAlone) {
+    const std::filesystem::path store = options.headless.host.storageFolder / "device";
+    const auto startAndWin = [&](double framesPerSecond) {
+        options.headless.framesPerSecond = framesPerSecond;
+        std::filesystem::remove(store);
+        launch();
+        const Clock& clock = game->game().settings.runtime.clock;
+        const double asked = clock.now();
+        play(meadow());
+        const double start = clock.now();
+        steerUntil(Right, [&] { return game->screen() == "LEVEL_COMPLETE_SCREEN"; });
+        const double played = clock.now() - start;
+        game.reset();
+        EXPECT_NEAR(*Database(store).execute("SELECT t FROM levels WHERE l = 1").at(0).at(0), played, 1)
+            << framesPerSecond;
+        return start - asked;
+    };
+    const double settledStart = startAndWin(60);
+    for (const double framesPerSecond : {20.0, 12.0}) {
+        // The level waits behind the loading screen for a steady frame rate, but not for ever.
+        EXPECT_NEAR(startAndWin(framesPerSecond) - settledStart, 2000, 200) << framesPerSecond;
+    }
+}
+
+TEST_F(WholeGame, ALevelWithNothingToLandOnCanStillBePausedAndLeft) {
+    // The dog alone, and the dog far below every platform: each try ends in a fall.
+    for (const Sketch& level : {Sketch({0, 1, 0}), Sketch({0, -50, 0}).row({0, 0, 0}, 3)}) {
+        play(level);
+        waitForResets(8);
+        game->wait(SETTLE);
+        EXPECT_EQ(game->popup(), "NEED HELP?\nUSE HELPERS!");
+        pressBack();
+        EXPECT_EQ(game->popup(), std::nullopt);
+
+        pressBack();
+        EXPECT_EQ(game->screen(), "PAUSE_SCREEN");
+        pressBack();
+        press(S_PAUSE_BTN);
+        EXPECT_EQ(game->screen(), "PAUSE_SCREEN");
+        press(S_MENU_BTN);
+        EXPECT_EQ(game->screen(), "LEVEL_SELECTION_SCREEN");
+        EXPECT_FALSE(game->inLevel());
+    }
+}
+
 TEST_F(WholeGame, RepeatedResetsBringAnAdvertAndThenAnOfferOfHelp) {
     options.headless.host.adverts = true;
     play(Sketch({0, 3, 0}).add("p_b", {5, 0, 0}));
@@ -179,6 +224,21 @@ TEST_F(Reported, AResetReportsAllTheTimeOfTheTryThatItEnds) {
     ASSERT_EQ(fall.value("type", ""), "timing");
     EXPECT_GT(played, 500);
     EXPECT_NEAR(fall.value("interval", 0), played, 50);
+}
+
+TEST_F(Reported, AFallBehindTheLoadingScreenIsNoTry) {
+    // The level waits long enough behind the loading screen for the dog to fall out of it.
+    options.headless.framesPerSecond = 12;
+    play(Sketch({0, -50, 0}).row({0, 0, 0}, 3));
+    EXPECT_EQ(resets(), 1);
+
+    std::vector<std::string> reasons;
+    for (const nlohmann::json& hit : hits()) {
+        if (hit.value("category", "") == "Reset GamePlay" && hit.value("type", "") == "event") {
+            reasons.push_back(hit.value("action", ""));
+        }
+    }
+    EXPECT_THAT(reasons, testing::ElementsAre("init level"));
 }
 
 TEST_F(WholeGame, TheSplashCoversDeactivationAndALostContextChangesNoPixel) {
