@@ -3,6 +3,7 @@
 #include "platform/display/quad.h"
 #include "platform/display/text_field.h"
 #include "platform/display/vector_shape.h"
+#include "platform/host/host_options.h"
 
 #include <string_view>
 
@@ -13,6 +14,11 @@ struct SingleLevelData;
 
 /// The pieces that screens are built of. Sizes and places are in the parent's units, as a rule stage pixels.
 namespace Layout {
+
+/// The stages that every screen fits on. Wider than 20:9, the shop's board and the main menu's Play button reach
+/// beyond the lower edge; narrower than 5:4, texts sized by the height outgrow pictures sized by the width. Below
+/// 320x240 the smallest texts cannot be read.
+inline constexpr StageLimits STAGE_LIMITS{.smallest = {320, 240}, .narrowest = {5, 4}, .widest = {20, 9}};
 
 /// Shares of the stage's width; the margin is kept from the top and bottom edges too.
 inline constexpr double MARGIN = 0.016;

@@ -16,7 +16,8 @@ public:
     /// The descriptor measures the picture as if it were this many pixels square, whatever its real size.
     static constexpr double DESCRIPTOR_SIZE = 2048;
 
-    /// No frame is drawn larger than `largestScale` screen pixels for each of the descriptor's. Throws `FileError`.
+    /// No frame is drawn larger than `largestScale` screen pixels for each of the descriptor's. Throws `FileError`, also
+    /// when a frame reaches beyond the descriptor's square.
     CustomTextureAtlas(const std::filesystem::path& image, const std::filesystem::path& descriptor,
                        double largestScale);
 

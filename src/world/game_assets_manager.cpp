@@ -8,7 +8,9 @@
 #include "world/assets_const.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -28,6 +30,8 @@ constexpr double HALF_RESOLUTION_BELOW = 0.6;
 constexpr double CUBE_FRAME_PIXELS = 64;
 /// The side of every sheet of the interface and of the backdrop.
 constexpr double SHEET_SIDE = 2048;
+/// A report of missing frames names no more of them.
+constexpr std::size_t NAMES_REPORTED = 3;
 
 /// The share of the full resolution that the stage has.
 double stageShare(const Settings& settings) {
@@ -55,7 +59,8 @@ GameAssetsManager::GameAssetsManager(const Settings& settings)
       _largestWorldScale(settings.stageWidth / Settings::zoomInFactor / CUBE_FRAME_PIXELS),
       _sheetSideSeen(sheetSideSeen(settings, _halfResolution)),
       _basePath(std::filesystem::path(settings.dataFolder) / ASSETS_FOLDER),
-      _scaledPath(_basePath / (_halfResolution ? "05x" : "1x")), _queue(settings.runtime.timers) {
+      _scaledPath(_basePath / (_halfResolution ? "05x" : "1x")), _queue(settings.runtime.timers),
+      _timers(settings.runtime.timers) {
     _queue.progressed.add(_scope, [this](double share) {
         if (share >= 1) {
             finishStage();
@@ -141,13 +146,40 @@ Material GameAssetsManager::getFrameMaterial(std::string_view name) const {
                     .uvScale = {region->width, region->height}};
         }
     }
-    reportMissing(name);
+    noteMissing(_worldDescriptor.empty() ? _scaledPath : _worldDescriptor, name);
     return {};
 }
 
 void GameAssetsManager::reportMissing(std::string_view name) const {
-    if (_reportedNames.emplace(name).second) {
-        reportFailure(fmt::format("no atlas in {} has the frame \"{}\"", _scaledPath.string(), name));
+    noteMissing(_scaledPath, name);
+}
+
+void GameAssetsManager::noteMissing(const std::filesystem::path& place, std::string_view name) const {
+    // One line for each broken file is enough; a frame that is drawn blank shows where the rest are.
+    if (_reportedPlaces.contains(place)) {
+        return;
+    }
+    if (_missingNames.empty()) {
+        _timers.after(_reportScope, 0, [this] { reportNotedMissing(); });
+    }
+    std::vector<std::string>& names = _missingNames[place];
+    if (std::ranges::find(names, name) == names.end()) {
+        names.emplace_back(name);
+    }
+}
+
+void GameAssetsManager::reportNotedMissing() const {
+    for (const auto& [place, names] : std::exchange(_missingNames, {})) {
+        _reportedPlaces.insert(place);
+        const std::size_t shown = std::min(names.size(), NAMES_REPORTED);
+        std::string line =
+            fmt::format("{}: lacks at least {} {} that the game asks for: \"{}\"", place.string(), names.size(),
+                        names.size() == 1 ? "frame" : "frames",
+                        fmt::join(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(shown), "\", \""));
+        if (names.size() > shown) {
+            line += fmt::format(" and {} more", names.size() - shown);
+        }
+        reportFailure(line);
     }
 }
 
@@ -155,8 +187,9 @@ void GameAssetsManager::loadWorldAtlasAndHouse(int worldNumber) {
     _dogHouseTexture = loadTexture(_basePath / DOG_HOUSE_TEXTURE, {.mipmaps = true, .compact = true});
     _dogHouse = loadCollada(_basePath / DOG_HOUSE_MODEL, _dogHouseTexture);
     const std::string stem = worldFileStem(worldNumber, AssetsConst::S_WORLD);
-    _atlases.insert_or_assign(worldNumber, CustomTextureAtlas(_scaledPath / (stem + ".jpg"),
-                                                              _scaledPath / (stem + ".xml"), _largestWorldScale));
+    _worldDescriptor = _scaledPath / (stem + ".xml");
+    _atlases.insert_or_assign(worldNumber,
+                              CustomTextureAtlas(_scaledPath / (stem + ".jpg"), _worldDescriptor, _largestWorldScale));
 }
 
 void GameAssetsManager::enqueueAtlas(const std::string& stem, bool mipmaps) {

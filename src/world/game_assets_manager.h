@@ -49,15 +49,20 @@ public:
 
     /// The region of a frame of the 3D world, in fractions of its atlas.
     std::optional<Rect> getRectangle(std::string_view name) const;
-    /// A material that shows exactly that frame. For a missing frame, which is reported, it shows nothing.
+    /// A material that shows exactly that frame. A missing frame, reported as `reportMissing` does, shows nothing.
     Material getFrameMaterial(std::string_view name) const;
     /// The one node of the dog house; null before stage 2 has ended.
     const SceneNodePtr& dogHouse() const { return _dogHouse; }
 
-    /// Reports, once for each name, that no atlas has such a picture.
+    /// Reports that no 2D atlas has such a picture. The names asked for in one frame are reported together, in one line
+    /// at the start of the next, and only the first time that a file or folder lacks any.
     void reportMissing(std::string_view name) const;
 
 private:
+    /// Where the names are looked for: a file, or a folder of them.
+    void noteMissing(const std::filesystem::path& place, std::string_view name) const;
+    void reportNotedMissing() const;
+
     void loadWorldAtlasAndHouse(int worldNumber);
     void enqueueAtlas(const std::string& stem, bool mipmaps);
     void finishStage();
@@ -75,7 +80,12 @@ private:
     SceneNodePtr _dogHouse;
     std::optional<int> _worldInitialized;
     std::optional<int> _worldLoading;
-    mutable std::set<std::string, std::less<>> _reportedNames;
+    std::filesystem::path _worldDescriptor;
+    mutable std::set<std::filesystem::path> _reportedPlaces;
+    /// Not reported yet, by the place that lacks them, in the order asked for.
+    mutable std::map<std::filesystem::path, std::vector<std::string>> _missingNames;
+    Timers& _timers;
+    mutable Scope _reportScope;
     Scope _scope;
 };
 

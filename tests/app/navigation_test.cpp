@@ -1,5 +1,7 @@
 #include "app/game_fixture.h"
 
+#include <fmt/core.h>
+
 namespace zubble {
 namespace {
 
@@ -80,6 +82,49 @@ TEST_F(Navigation, EveryButtonAndTheBackKeyLeadWhereTheyShould) {
         play(meadow());
         runToTheHouse();
         walk({{wayOut, "LEVEL_SELECTION_SCREEN"}});
+    }
+}
+
+/// The picture shown nowhere but there, or null.
+const DisplayObject* findPicture(const DisplayObject& object, const SubTexturePtr& picture) {
+    if (const auto* image = dynamic_cast<const Image*>(&object); image && image->texture() == picture) {
+        return image;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const DisplayObjectPtr& child : sprite->children()) {
+            if (const DisplayObject* found = findPicture(*child, picture)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Navigation, OnAScreenOfAnyShapeThePlayButtonAndTheShopAreWhole) {
+    // The board of the shop and the Play button reach lowest as the stage grows wider.
+    const struct {
+        glm::ivec2 screen;
+        glm::ivec2 stage;
+    } SCREENS[] = {{{3840, 1080}, {2400, 1080}}, {{5120, 1440}, {3200, 1440}}, {{4000, 400}, {888, 400}},
+                   {{1280, 300}, {666, 300}},    {{2400, 1080}, {2400, 1080}}, {{720, 1280}, {720, 576}}};
+    for (const auto& [screen, stage] : SCREENS) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        options.headless.host.size = screen;
+        launch();
+        const glm::ivec2 shown = game->host().stage().size;
+        EXPECT_EQ(fmt::format("{}x{}", shown.x, shown.y), fmt::format("{}x{}", stage.x, stage.y));
+        const Rect whole{0, 0, static_cast<double>(shown.x), static_cast<double>(shown.y)};
+        const auto expectWhole = [&](const DisplayObject* object) {
+            ASSERT_TRUE(object);
+            const Rect bounds = object->globalBounds();
+            EXPECT_TRUE(bounds.x >= whole.x && bounds.y >= whole.y && bounds.right() <= whole.right() &&
+                        bounds.bottom() <= whole.bottom())
+                << bounds.x << ", " << bounds.y << ", " << bounds.right() << ", " << bounds.bottom();
+        };
+        game->waitForScreen("MAIN_MENU_SCREEN");
+        expectWhole(game->host().stage().findByName(Actions::GOTO_WORLD_SELECTION).get());
+        press(POWERUP_SHOP);
+        expectWhole(findPicture(game->host().stage(), game->game().gameAssetManager.getTexture(SHOP_BKG_MAIN)));
     }
 }
 

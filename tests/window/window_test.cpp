@@ -41,6 +41,23 @@ TEST(RealProgramTest, IsSeenAndHeardFromTheMenuIntoTheFirstLevelAndQuitsWhenConf
     EXPECT_EQ(game.quit(), 0);
 }
 
+TEST(RealProgramTest, OnAScreenWiderThanTheMenusFitShowsTheWidestStageBetweenBlackBarsAndTakesClicksOnIt) {
+    constexpr glm::ivec2 SCREEN{1280, 360};
+    constexpr glm::ivec2 STAGE{800, 360};
+    const std::filesystem::path data = ZUBBLE_SOURCE_DIR "/data";
+    const Rehearsal sights(data, STAGE);
+    VirtualDesktop desktop(SCREEN);
+    WindowedGame game(desktop, sights, data, {"SDL_AUDIODRIVER=dummy"}, SCREEN);
+
+    game.enterFirstLevel();
+    const int barWidth = (SCREEN.x - STAGE.x) / 2;
+    for (const int left : {0, SCREEN.x - barWidth}) {
+        const Bitmap bar = desktop.look({left, 0, barWidth, SCREEN.y});
+        EXPECT_TRUE(std::ranges::all_of(bar.pixels, [](Rgba pixel) { return pixel.r + pixel.g + pixel.b == 0; }))
+            << "the bar from " << left;
+    }
+}
+
 TEST(RealProgramTest, WithoutADisplayItSaysSoInOneLine) {
     const TempFolder scratch;
     const auto errors = scratch.path() / "errors";

@@ -25,10 +25,12 @@ std::vector<std::string> onDesktop(const VirtualDesktop& desktop, std::vector<st
 } // namespace
 
 WindowedGame::WindowedGame(VirtualDesktop& desktop, const Rehearsal& sights, const std::filesystem::path& dataFolder,
-                           std::vector<std::string> environment)
+                           std::vector<std::string> environment, std::optional<glm::ivec2> windowSize)
     : _desktop(desktop), _sights(sights),
+      _corner((windowSize.value_or(sights.mainMenu.picture.size) - sights.mainMenu.picture.size) / 2),
       _process({ZUBBLE_PROGRAM, "--data", dataFolder, "--storage", _storage.path(), "--size",
-                fmt::format("{}x{}", sights.mainMenu.picture.size.x, sights.mainMenu.picture.size.y)},
+                fmt::format("{}x{}", windowSize.value_or(sights.mainMenu.picture.size).x,
+                            windowSize.value_or(sights.mainMenu.picture.size).y)},
                onDesktop(desktop, std::move(environment))) {}
 
 void WindowedGame::waitUntil(const std::string& what, const std::function<bool()>& condition) {
@@ -49,7 +51,9 @@ void WindowedGame::waitUntil(const std::string& what, const std::function<bool()
 }
 
 bool WindowedGame::shows(const Sight& sight) const {
-    return sight.likeness(sight.landmark, _desktop.look(sight.landmark)) >= RECOGNISED_LIKENESS;
+    const PixelRect& landmark = sight.landmark;
+    const PixelRect onScreen{landmark.x + _corner.x, landmark.y + _corner.y, landmark.width, landmark.height};
+    return sight.likeness(landmark, _desktop.look(onScreen)) >= RECOGNISED_LIKENESS;
 }
 
 void WindowedGame::enterFirstLevel() {
@@ -84,7 +88,7 @@ void WindowedGame::follow(const std::vector<Habit>& habits, const std::string& g
             last = &*habit;
             retryTime = steady_clock::now() + RETRY_INTERVAL;
             if (habit->input == Input::ClickButton) {
-                _desktop.click(habit->on.button());
+                _desktop.click(habit->on.button() + _corner);
             } else {
                 _desktop.setKey("Escape", true);
                 _desktop.setKey("Escape", false);

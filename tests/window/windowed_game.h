@@ -12,9 +12,10 @@ namespace zubble {
 /// the screen and so does not mind a slow machine. Whatever waits throws `std::runtime_error` when it does so in vain.
 class WindowedGame {
 public:
-    /// The desktop must have the rehearsal's size, and both must outlive the game.
+    /// The desktop must have the window's size, by default the rehearsal's; the rehearsal's stage is looked for in the
+    /// middle of the window. Both must outlive the game.
     WindowedGame(VirtualDesktop& desktop, const Rehearsal& sights, const std::filesystem::path& dataFolder,
-                 std::vector<std::string> environment);
+                 std::vector<std::string> environment, std::optional<glm::ivec2> windowSize = {});
 
     void waitUntil(const std::string& what, const std::function<bool()>& condition);
     bool shows(const Sight& sight) const;
@@ -39,6 +40,8 @@ private:
 
     VirtualDesktop& _desktop;
     const Rehearsal& _sights;
+    /// Of the stage in the window.
+    glm::ivec2 _corner;
     TempFolder _storage;
     ChildProcess _process;
 };

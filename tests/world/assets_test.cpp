@@ -4,6 +4,7 @@
 #include "world/assets_const.h"
 #include "world/gpu2d_creator.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace zubble {
@@ -172,21 +173,54 @@ TEST(Assets, AFailedWorldIsReportedAndLoadedByALaterTry) {
     }
 }
 
-TEST(Assets, AMissingFrameIsReportedOnceAndGivesSomethingBlank) {
+TEST(Assets, AFrameOutsideItsPictureIsRefusedInOneLine) {
+    // The world's descriptor measures its picture as 2048 pixels square, whatever its size; the interface's sheets
+    // are 2048 pixels square.
+    const struct {
+        const char* file;
+        const char* heard;
+    } CASES[] = {{"1x/000_world_0.xml", "no world"}, {"1x/s_basicAssets_1.xml", "no basics"}};
+    for (const auto& [file, heard] : CASES) {
+        SCOPED_TRACE(file);
+        CopiedAssets copy;
+        copy.data.write(fs::path("assets") / file,
+                        R"(<Atlas><SubTexture name="tile" x="2000" y="0" width="64" height="64"/></Atlas>)");
+        CaptureStderr();
+        copy.game.loadAll();
+        EXPECT_THAT(GetCapturedStderr(),
+                    MatchesRegex(fmt::format("[^\n]*{}: [^\n]* at 2000, 0 reaches outside the picture\n", file)));
+        EXPECT_THAT(copy.heard, testing::Contains(heard));
+    }
+}
+
+TEST(Assets, MissingFramesGiveSomethingBlankAndOneLineForEachFileThatLacksThem) {
     CopiedAssets copy;
-    copy.data.write("assets/1x/000_world_0.xml",
-                    R"(<Atlas><SubTexture name="tile" x="1024" y="512" width="256" height="128"/></Atlas>)");
+    const fs::path worldAtlas =
+        copy.data.write("assets/1x/000_world_0.xml",
+                        R"(<Atlas><SubTexture name="tile" x="1024" y="512" width="256" height="128"/></Atlas>)");
     copy.game.loadAll();
     const GameAssetsManager& assets = copy.game.assets;
     EXPECT_EQ(assets.getRectangle("tile"), (Rect{0.5, 0.25, 0.125, 0.0625}));
 
     CaptureStderr();
     for (int time = 0; time < 2; ++time) {
-        EXPECT_FALSE(assets.getFrameMaterial("lost_tile").texture);
+        for (int frame = 0; frame < 42; ++frame) {
+            EXPECT_FALSE(assets.getFrameMaterial(fmt::format("lost_tile_{}", frame)).texture);
+        }
         EXPECT_GT(Gpu2dCreator(assets).getImage("lost_picture")->width(), 0);
         EXPECT_EQ(Gpu2dCreator(assets).getMovieClip("lost_clip")->numFrames(), 1);
     }
-    EXPECT_THAT(GetCapturedStderr(), MatchesRegex("[^\n]*lost_tile.\n[^\n]*lost_picture.\n[^\n]*lost_clip.\n"));
+    copy.game.run(0.1);
+    EXPECT_FALSE(assets.getFrameMaterial("lost_later").texture);
+    copy.game.run(0.1);
+    const std::string lines = GetCapturedStderr();
+    EXPECT_THAT(lines, MatchesRegex("[^\n]+\n[^\n]+\n"));
+    EXPECT_THAT(lines,
+                HasSubstr(worldAtlas.string() + ": lacks at least 42 frames that the game asks for: "
+                                                "\"lost_tile_0\", \"lost_tile_1\", \"lost_tile_2\" and 39 more\n"));
+    EXPECT_THAT(lines,
+                HasSubstr((copy.data.path() / "assets/1x").string() +
+                          ": lacks at least 2 frames that the game asks for: \"lost_picture\", \"lost_clip\"\n"));
 }
 
 } // namespace

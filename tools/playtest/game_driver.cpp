@@ -2,6 +2,7 @@
 
 #include "app/main.h"
 #include "platform/display/quad.h"
+#include "screens/layout.h"
 #include "screens/popup.h"
 
 #include <fmt/core.h>
@@ -34,10 +35,15 @@ bool shows(const DisplayObject& object, const SubTexturePtr& picture) {
     return found;
 }
 
+HeadlessOptions onTheGamesStage(HeadlessOptions options) {
+    options.stage = Layout::STAGE_LIMITS;
+    return options;
+}
+
 } // namespace
 
 GameDriver::GameDriver(const DriverOptions& options)
-    : _host(options.headless, [&](const HostServices& services) {
+    : _host(onTheGamesStage(options.headless), [&](const HostServices& services) {
           auto application = std::make_unique<Main>(services, options.levelFile);
           _main = application.get();
           return application;

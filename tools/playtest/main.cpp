@@ -1,6 +1,7 @@
 #include "platform/storage/temp_folder.h"
 #include "playtest/game_driver.h"
 #include "playtest/script.h"
+#include "screens/layout.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,14 +23,15 @@ int run(int argc, char** argv) {
     CLI::App app("Plays Zubble without a window, on a virtual clock, from a script.", "playtest");
     app.add_option("--data", host.dataFolder, "The game's data folder");
     app.add_option("--storage", host.storageFolder, "Where progress is kept; by default a fresh temporary folder");
-    app.add_option("--size", size, "The stage, as WxH")->capture_default_str()->check([](const std::string& text) {
-        return parseSize(text) ? "" : "expected WxH";
+    app.add_option("--size", size, "The screen, as WxH")->capture_default_str()->check([](const std::string& text) {
+        return sizeMistake(text, Layout::STAGE_LIMITS).value_or("");
     });
     app.add_option("--fps", options.headless.framesPerSecond, "Frames a second")->check(CLI::Range(1, 1000));
     app.add_option("--seed", options.headless.seed, "The seed of all chance");
     app.add_option("--level", options.levelFile, "Stands in for whichever level file is loaded");
     app.add_flag("--adverts", host.adverts, "Shows test adverts");
     app.add_option("script", scriptFile, "One command a line; by default standard input")->check(CLI::ExistingFile);
+    reportMistakesInOneLine(app);
     CLI11_PARSE(app, argc, argv);
 
     host.size = *parseSize(size);

@@ -26,7 +26,7 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
-    /// Throws `FileError` unless the file is an MP3.
+    /// Throws `FileError` unless the file is an MP3 that `readMp3` takes.
     virtual std::unique_ptr<Voice> load(SoundKind kind, const std::filesystem::path& file) = 0;
     /// While suspended, music waits where it is and effects are not heard.
     virtual void setSuspended(bool suspended) = 0;
@@ -35,7 +35,7 @@ public:
 /// The sound card, or silence where there is none.
 std::unique_ptr<AudioOutput> openSoundCard();
 
-/// Decodes and plays nothing, but still refuses files that are missing or not MP3.
+/// Decodes and plays nothing, but refuses the files that the sound card refuses before it decodes them.
 std::unique_ptr<AudioOutput> openSilence();
 
 } // namespace zubble

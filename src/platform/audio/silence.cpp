@@ -13,7 +13,7 @@ public:
 class Silence final : public AudioOutput {
 public:
     std::unique_ptr<Voice> load(SoundKind, const std::filesystem::path& file) override {
-        requireMp3(file);
+        readMp3(file);
         return std::make_unique<SilentVoice>();
     }
 

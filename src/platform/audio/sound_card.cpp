@@ -27,10 +27,28 @@ struct MusicStream {
     bool suspended = false;
 };
 
+/// The bytes must outlive it.
+SDL_RWops* readingFrom(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+// The decoder writes a line to the console for each frame that it cannot make sense of. What the game says of a file
+// that it refuses is enough.
+Mix_Chunk* decodeQuietly(const std::string& bytes) {
+    const QuietErrors quiet;
+    return Mix_LoadWAV_RW(readingFrom(bytes), 1);
+}
+
+Mix_Music* openQuietly(const std::string& bytes) {
+    const QuietErrors quiet;
+    return Mix_LoadMUSType_RW(readingFrom(bytes), MUS_MP3, 1);
+}
+
 class EffectVoice final : public Voice {
 public:
-    EffectVoice(const std::filesystem::path& file, int channel)
-        : _samples(Mix_LoadWAV(file.c_str()), Mix_FreeChunk), _channel(channel) {
+    /// Decodes it all now.
+    EffectVoice(const std::filesystem::path& file, const std::string& bytes, int channel)
+        : _samples(decodeQuietly(bytes), Mix_FreeChunk), _channel(channel) {
         if (!_samples) {
             throw FileError(file, Mix_GetError());
         }
@@ -50,8 +68,9 @@ private:
 
 class MusicVoice final : public Voice {
 public:
-    MusicVoice(const std::filesystem::path& file, MusicStream& stream)
-        : _music(Mix_LoadMUS(file.c_str()), Mix_FreeMusic), _stream(stream) {
+    /// Decodes it as it plays.
+    MusicVoice(const std::filesystem::path& file, std::string bytes, MusicStream& stream)
+        : _bytes(std::move(bytes)), _music(openQuietly(_bytes), Mix_FreeMusic), _stream(stream) {
         if (!_music) {
             throw FileError(file, Mix_GetError());
         }
@@ -74,6 +93,7 @@ public:
     }
 
 private:
+    std::string _bytes;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music;
     MusicStream& _stream;
 };
@@ -89,13 +109,14 @@ public:
     }
 
     std::unique_ptr<Voice> load(SoundKind kind, const std::filesystem::path& file) override {
-        requireMp3(file);
+        // The decoder is given the bytes that were checked, and the file is read only once.
+        std::string bytes = readMp3(file);
         if (kind == SoundKind::Music) {
-            return std::make_unique<MusicVoice>(file, _music);
+            return std::make_unique<MusicVoice>(file, std::move(bytes), _music);
         }
         const int channel = _channelCount++;
         Mix_AllocateChannels(_channelCount);
-        return std::make_unique<EffectVoice>(file, channel);
+        return std::make_unique<EffectVoice>(file, bytes, channel);
     }
 
     void setSuspended(bool suspended) override {

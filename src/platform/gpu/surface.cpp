@@ -82,8 +82,9 @@ Surface::~Surface() {
 PixelRect Surface::frame() const {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
-    const int width = std::clamp(pixels.y * _fullSize.x / _fullSize.y, 1, std::max(pixels.x, 1));
-    const int height = std::clamp(pixels.x * _fullSize.y / _fullSize.x, 1, std::max(pixels.y, 1));
+    const glm::ivec2 shape = _pictureSize.value_or(_fullSize);
+    const int width = std::clamp(pixels.y * shape.x / shape.y, 1, std::max(pixels.x, 1));
+    const int height = std::clamp(pixels.x * shape.y / shape.x, 1, std::max(pixels.y, 1));
     return {(pixels.x - width) / 2, (pixels.y - height) / 2, width, height};
 }
 

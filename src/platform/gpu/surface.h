@@ -29,7 +29,10 @@ public:
     /// The size that it was opened at: the one asked for, or the screen's when it fills that.
     glm::ivec2 fullSize() const { return _fullSize; }
 
-    /// Where the picture goes: the largest rectangle of the full size's shape in the middle of the window as it is now.
+    /// Of the picture, whose shape the frame keeps; by default the full size.
+    void setPictureSize(glm::ivec2 size) { _pictureSize = size; }
+
+    /// Where the picture goes: the largest rectangle of the picture's shape in the middle of the window as it is now.
     PixelRect frame() const;
 
     SDL_Window* window() const { return _window; }
@@ -37,6 +40,7 @@ public:
 private:
     SDL_Window* _window;
     glm::ivec2 _fullSize;
+    std::optional<glm::ivec2> _pictureSize;
 };
 
 } // namespace zubble

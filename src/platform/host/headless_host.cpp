@@ -6,10 +6,18 @@
 #include <cmath>
 
 namespace zubble {
+namespace {
+
+HostOptions onStage(HostOptions options, const StageLimits& limits) {
+    options.size = stageOn(options.size, limits);
+    return options;
+}
+
+} // namespace
 
 HeadlessHost::HeadlessHost(const HeadlessOptions& options, const ApplicationFactory& makeApplication)
     : _frameMilliseconds(1000 / options.framesPerSecond),
-      host(options.host, _clock, options.seed, openSilence(), makeApplication) {}
+      host(onStage(options.host, options.stage), _clock, options.seed, openSilence(), makeApplication) {}
 
 HeadlessHost::~HeadlessHost() = default;
 

@@ -6,7 +6,9 @@
 namespace zubble {
 
 struct HeadlessOptions {
+    /// Its size is the screen's; the stage is the largest within `stage` that fits on it.
     HostOptions host;
+    StageLimits stage;
     double framesPerSecond = 60;
     std::uint32_t seed = 1;
 };

@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -11,13 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int SMALLEST_SIDE = 64;
 constexpr int LARGEST_SIDE = 8192;
 
 std::optional<int> parseSide(std::string_view text) {
     int pixels = 0;
     const char* const last = text.data() + text.size();
-    if (std::from_chars(text.data(), last, pixels).ptr != last || pixels < SMALLEST_SIDE || pixels > LARGEST_SIDE) {
+    if (std::from_chars(text.data(), last, pixels).ptr != last || pixels < 1 || pixels > LARGEST_SIDE) {
         return std::nullopt;
     }
     return pixels;
@@ -40,18 +42,16 @@ std::variant<HostOptions, int> parseCommandLine(int argc, const char* const* arg
     HostOptions options;
     options.dataFolder = findDataFolder(executableFolder(), program.name);
     options.storageFolder = userDataFolder() / program.name;
-    const auto takeSize = [&options](const std::string& text) {
-        const auto size = parseSize(text);
-        if (!size) {
-            throw CLI::ValidationError("--size", "expected WxH, each from " + std::to_string(SMALLEST_SIDE) + " to " +
-                                                     std::to_string(LARGEST_SIDE) + " pixels");
+    const auto takeSize = [&](const std::string& text) {
+        if (const auto mistake = sizeMistake(text, program.stage)) {
+            throw CLI::ValidationError("--size", *mistake);
         }
-        options.size = *size;
+        options.size = *parseSize(text);
     };
 
     CLI::App parser(program.title, program.name);
     parser.set_version_flag("--version", program.title + " " + program.version);
-    parser.failure_message(CLI::FailureMessage::help);
+    reportMistakesInOneLine(parser);
     parser.add_option_function<std::string>("--size", takeSize, "The window's size (default 1280x720)")
         ->type_name("WxH");
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen, at its own size");
@@ -76,6 +76,43 @@ std::optional<glm::ivec2> parseSize(std::string_view text) {
     const auto width = parseSide(text.substr(0, cross));
     const auto height = parseSide(text.substr(cross + 1));
     return width && height ? std::optional(glm::ivec2(*width, *height)) : std::nullopt;
+}
+
+std::optional<std::string> sizeMistake(std::string_view text, const StageLimits& limits) {
+    const auto size = parseSize(text);
+    if (!size) {
+        return fmt::format("expected WxH, such as 1280x720, with each side at most {} pixels", LARGEST_SIDE);
+    }
+    if (size->x < limits.smallest.x || size->y < limits.smallest.y) {
+        return fmt::format("{}x{} is too small to play: at least {}x{} is needed", size->x, size->y, limits.smallest.x,
+                           limits.smallest.y);
+    }
+    return std::nullopt;
+}
+
+void reportMistakesInOneLine(CLI::App& parser) {
+    parser.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        std::string_view what = error.what();
+        const std::string& name = app->get_name();
+        // Some of the parser's messages name the program already.
+        if (what.starts_with(name + ": ")) {
+            what.remove_prefix(name.size() + 2);
+        }
+        return fmt::format("{}: {} (see {} --help)\n", name, what, name);
+    });
+}
+
+glm::ivec2 stageOn(glm::ivec2 screen, const StageLimits& limits) {
+    // In whole numbers, so that a screen of exactly the widest or narrowest shape keeps every pixel.
+    const glm::ivec2 wide = limits.widest;
+    const glm::ivec2 narrow = limits.narrowest;
+    if (screen.x * wide.y > wide.x * screen.y) {
+        return {std::max(1, screen.y * wide.x / wide.y), screen.y};
+    }
+    if (screen.x * narrow.y < narrow.x * screen.y) {
+        return {screen.x, std::max(1, screen.x * narrow.y / narrow.x)};
+    }
+    return screen;
 }
 
 fs::path executableFolder() {

@@ -35,13 +35,20 @@ HostOptions withSize(HostOptions options, glm::ivec2 size) {
     return options;
 }
 
+/// The stage that the surface shows, scaled to fit: the full size itself where its shape is one that the stage can
+/// have.
+glm::ivec2 showStage(Surface& surface, const StageLimits& limits) {
+    const glm::ivec2 stage = stageOn(surface.fullSize(), limits);
+    surface.setPictureSize(stage);
+    return stage;
+}
+
 class WindowHost {
 public:
-    WindowHost(const HostOptions& options, const std::string& title, const ApplicationFactory& makeApplication)
-        : _surface(options.size, WindowOptions{title, options.fullscreen}),
-          _device(std::make_unique<GpuDevice>(_surface)),
-          _host(withSize(options, _surface.fullSize()), _clock, std::random_device()(), openSoundCard(),
-                makeApplication),
+    WindowHost(const HostOptions& options, const ProgramInfo& program, const ApplicationFactory& makeApplication)
+        : _surface(options.size, WindowOptions{program.title, options.fullscreen}),
+          _stageSize(showStage(_surface, program.stage)), _device(std::make_unique<GpuDevice>(_surface)),
+          _host(withSize(options, _stageSize), _clock, std::random_device()(), openSoundCard(), makeApplication),
           _events(_host, _surface) {
         setIcon(options.dataFolder / "assets" / "icon.png");
         // Text input would let an input method swallow the letter keys.
@@ -106,6 +113,7 @@ private:
     }
 
     Surface _surface;
+    glm::ivec2 _stageSize;
     std::unique_ptr<GpuDevice> _device;
     std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> _handCursor{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
                                                                        SDL_FreeCursor};
@@ -123,7 +131,7 @@ int runInWindow(int argc, const char* const* argv, const ProgramInfo& program,
         if (const int* exitCode = std::get_if<int>(&parsed)) {
             return *exitCode;
         }
-        return WindowHost(std::get<HostOptions>(parsed), program.title, makeApplication).run();
+        return WindowHost(std::get<HostOptions>(parsed), program, makeApplication).run();
     } catch (const std::exception& error) {
         reportFailure(error.what());
         return EXIT_FAILURE;

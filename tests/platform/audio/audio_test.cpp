@@ -1,8 +1,11 @@
 #include "platform/audio/audio_registry.h"
 #include "platform/core/failure.h"
+#include "platform/storage/files.h"
 #include "platform/storage/temp_folder.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -11,20 +14,61 @@
 namespace zubble {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+
 const std::filesystem::path SOUNDS = ZUBBLE_SOURCE_DIR "/data/sounds";
 
-TEST(AudioTest, EveryOutputNamesAFileThatIsMissingOrNoMp3) {
+/// Frames of 128 kbit/s at 44.1 kHz, which are all 417 bytes long, filled with noise where the sound should be.
+std::string framesOfNoise(int count) {
+    constexpr std::string_view HEADER = "\xFF\xFB\x90\xC4";
+    constexpr std::size_t FRAME_BYTES = 417;
+    std::string frames;
+    for (int frame = 0; frame < count; ++frame) {
+        frames += HEADER;
+        for (std::size_t byte = HEADER.size(); byte < FRAME_BYTES; ++byte) {
+            frames += static_cast<char>((frame * 131 + byte * 71) % 251);
+        }
+    }
+    return frames;
+}
+
+TEST(AudioTest, TheCardAndSilenceRefuseTheSameFilesEachInOneLineOfTheirOwn) {
     const TempFolder folder;
+    const std::string sound = readFile(SOUNDS / "BUTTON_000.mp3");
     folder.write("text.mp3", "This is not a sound at all.");
     folder.write("empty.mp3", "");
+    folder.write("cut.mp3", sound.substr(0, 100));
+    folder.write("patched.mp3", sound.substr(0, sound.size() / 2) + "patch" + sound.substr(sound.size() / 2));
+    ASSERT_EQ(mkfifo((folder.path() / "pipe.mp3").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.path() / "folder.mp3");
+    const std::pair<const char*, const char*> REFUSED[] = {
+        {"text.mp3", "not an MP3 file"},      {"empty.mp3", "not an MP3 file"},
+        {"missing.mp3", "No such file"},      {"cut.mp3", "cut short inside the frame at byte 0"},
+        {"patched.mp3", "damaged: no frame"}, {"pipe.mp3", "not a regular file"},
+        {"folder.mp3", "not a regular file"}};
+    // The decoder stumbles over every frame of this one, but it has the form of an MP3.
+    folder.write("noise.mp3", framesOfNoise(20));
+
     for (const char* driver : {"dummy", "no-such-card"}) {
+        SCOPED_TRACE(driver);
         setenv("SDL_AUDIODRIVER", driver, 1);
         AudioRegistry registry(openSoundCard());
-        for (const char* name : {"text.mp3", "empty.mp3", "missing.mp3"}) {
+        for (const auto& [refusedName, cause] : REFUSED) {
+            // A lambda cannot capture a structured binding in every compiler.
+            const char* const name = refusedName;
+            testing::internal::CaptureStderr();
             EXPECT_THAT([&] { registry.load("key", SoundKind::Effect, folder.path() / name); },
-                        testing::ThrowsMessage<FileError>(testing::HasSubstr(name)));
+                        testing::ThrowsMessage<FileError>(AllOf(HasSubstr(name), HasSubstr(cause))));
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
         }
         EXPECT_EQ(registry.find("key"), nullptr);
+
+        testing::internal::CaptureStderr();
+        for (const SoundKind kind : {SoundKind::Effect, SoundKind::Music}) {
+            registry.load(kind == SoundKind::Effect ? "noise" : "noisy music", kind, folder.path() / "noise.mp3");
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 }
 

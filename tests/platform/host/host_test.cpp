@@ -30,16 +30,55 @@ TEST(CommandLineTest, TakesEveryOption) {
     EXPECT_EQ(options.analyticsId, "T-1");
 }
 
-TEST(CommandLineTest, RefusesWhatItDoesNotUnderstandWithTheUsage) {
-    const std::vector<const char*> BAD[] = {{"--size", "800"},      {"--size", "0x0"},   {"--size", "800x480px"},
-                                            {"--size", "-800x480"}, {"--size", "x480"},  {"--size", "99999999999x480"},
-                                            {"--storage"},          {"--no-such-thing"}, {"stray"}};
+TEST(CommandLineTest, RefusesWhatItDoesNotUnderstandInOneLineThatPointsAtTheHelp) {
+    const std::vector<const char*> BAD[] = {{"--size", "800"},
+                                            {"--size", "0x0"},
+                                            {"--size", "800x480px"},
+                                            {"--size", "-800x480"},
+                                            {"--size", "x480"},
+                                            {"--size", "99999999999x480"},
+                                            {"--size", "600x400", "--size", "600x400"},
+                                            {"--size"},
+                                            {"--storage"},
+                                            {"--no-such-thing"},
+                                            {"stray"}};
     for (const auto& arguments : BAD) {
         SCOPED_TRACE(arguments.back());
         testing::internal::CaptureStderr();
         const auto result = parse(arguments);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Usage:"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("game: [^\n]+ \\(see game --help\\)\n"));
         EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0)));
+    }
+}
+
+TEST(CommandLineTest, RefusesASizeTooSmallToPlayAndSaysWhatIsNeeded) {
+    const ProgramInfo program{.name = "game", .stage = {.smallest = {320, 240}}};
+    for (const auto& [size, accepted] : {std::pair{"320x240", true}, {"2000x239", false}, {"319x2000", false}}) {
+        SCOPED_TRACE(size);
+        const char* const arguments[] = {"game", "--size", size};
+        testing::internal::CaptureStderr();
+        const auto result = parseCommandLine(3, arguments, program);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::holds_alternative<HostOptions>(result), accepted);
+        if (!accepted) {
+            EXPECT_THAT(errors,
+                        testing::MatchesRegex("game: --size: [0-9x]+ is too small to play: at least 320x240 [^\n]+\n"));
+        }
+    }
+}
+
+TEST(StageTest, AScreenOfAShapeBeyondTheLimitsShowsTheNearestThatFitsOnIt) {
+    constexpr StageLimits LIMITS{.narrowest = {5, 4}, .widest = {20, 9}};
+    const struct {
+        glm::ivec2 screen;
+        glm::ivec2 stage;
+    } CASES[] = {{{1280, 720}, {1280, 720}},   {{2400, 1080}, {2400, 1080}}, {{1280, 1024}, {1280, 1024}},
+                 {{3840, 1080}, {2400, 1080}}, {{5120, 1440}, {3200, 1440}}, {{1280, 300}, {666, 300}},
+                 {{720, 1280}, {720, 576}}};
+    for (const auto& [screen, stage] : CASES) {
+        EXPECT_EQ(stageOn(screen, LIMITS), stage) << screen.x << "x" << screen.y;
+        EXPECT_EQ(stageOn(screen, StageLimits{}), screen);
     }
 }
 
