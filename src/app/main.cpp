@@ -25,7 +25,7 @@ constexpr double ACTIVATION_MILLISECONDS = 100;
 
 Main::Main(const HostServices& host, std::string levelFileOverride)
     : _host(host), _levelFileOverride(std::move(levelFileOverride)),
-      _splashScreen(std::make_shared<Stage>(host.stageSize.x, host.stageSize.y)),
+      _splash(std::make_shared<Stage>(host.stageSize.x, host.stageSize.y)),
       _stage(std::make_shared<Stage>(host.stageSize.x, host.stageSize.y)), _mainGameView(_stage->add<Gpu2dMainView>()) {
     try {
         buildSplash();
@@ -56,10 +56,10 @@ void Main::draw(GpuDevice& device) {
     }
     device.beginFrame(SPLASH_COLOR);
     if (showsSplash()) {
-        _displayRenderer.draw(device, *_splashScreen);
+        _displayRenderer.draw(device, *_splash);
         return;
     }
-    device.release(_splashPicture->texture);
+    device.release(_splashScreen->texture);
     if (!_gameController->screens.MENU_BACKGROUND->coversStage()) {
         drawLevel(device);
     }
@@ -77,7 +77,7 @@ void Main::drawLevel(GpuDevice& device) {
 
 void Main::backKeyPressed() {
     if (_ready) {
-        _gameController->settings.requestAction({.id = Actions::GO_BACK});
+        _nativeButtonController->backKeyPressed();
     }
 }
 
@@ -99,9 +99,9 @@ void Main::contextRestored(GpuDevice* device) {
 }
 
 void Main::buildSplash() {
-    const Point size = _splashScreen->size;
-    _splashPicture = GameAssetsManager::loadSplashScreen(_host.dataFolder);
-    const auto picture = _splashScreen->add<Image>(_splashPicture);
+    const Point size = _splash->size;
+    _splashScreen = GameAssetsManager::loadSplashScreen(_host.dataFolder);
+    const auto picture = _splash->add<Image>(_splashScreen);
     picture->scaleToWidth(size.x * SPLASH_PICTURE_WIDTH);
     picture->setPosition(std::floor((size.x - picture->width()) / 2), std::floor((size.y - picture->height()) / 2));
 }
@@ -116,6 +116,7 @@ void Main::startGame() {
 
     _gameController = std::make_unique<GameController>(_host, *_stage, *_mainGameView, _scene);
     _gameController->settings.levelFileOverride = _levelFileOverride;
+    _nativeButtonController.emplace(_gameController->settings);
     _gameController->enterGamePlayRequested.add(_scope, [this] { _levelShown = true; });
     _gameController->enterMenuRequested.add(_scope, [this] { _levelShown = false; });
     _gameController->isReadySignal.addOnce(_scope, [this] { _ready = true; });

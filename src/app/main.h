@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gpu2d_main_view.h"
+#include "app/native_button_controller.h"
 #include "platform/display/display_renderer.h"
 #include "platform/display/stage.h"
 #include "platform/display/sub_texture.h"
@@ -44,14 +45,17 @@ private:
 
     const HostServices& _host;
     std::string _levelFileOverride;
-    StagePtr _splashScreen;
-    SubTexturePtr _splashPicture;
+    /// Covers the game while it starts, while it is away and while its GPU context is lost.
+    StagePtr _splash;
+    /// The picture in the middle of the splash.
+    SubTexturePtr _splashScreen;
     StagePtr _stage;
     std::shared_ptr<Gpu2dMainView> _mainGameView;
     Scene _scene;
     DisplayRenderer _displayRenderer;
     SceneRenderer _sceneRenderer;
     std::unique_ptr<GameController> _gameController;
+    std::optional<NativeButtonController> _nativeButtonController;
 
     bool _ready = false;
     bool _active = true;

@@ -46,16 +46,24 @@ constexpr WorldEntries THIRD_WORLD = [] {
 
 WorldData makeWorld(int worldId, const WorldEntries& entries) {
     WorldData world{.worldId = worldId};
-    for (const LevelEntry& entry : entries) {
-        const bool isBlack = std::ssize(world.levelLoadDataVector) == Settings::NUM_LEVELS_IN_WORLD;
-        auto& levels = isBlack ? world.levelLoadDataBlackVector : world.levelLoadDataVector;
-        levels.push_back({.worldId = worldId,
-                          .levelId = static_cast<int>(levels.size()),
-                          .isBlack = isBlack,
-                          .levelTime = entry.targetMilliseconds,
-                          .levelName = std::string(entry.name)});
+    const auto level = [&](int levelId, const LevelEntry& entry) {
+        return SingleLevelData{.worldId = worldId,
+                               .levelId = levelId,
+                               .levelTime = entry.targetMilliseconds,
+                               .levelName = std::string(entry.name)};
+    };
+    for (int levelId = 0; levelId < Settings::NUM_LEVELS_IN_WORLD; ++levelId) {
+        world.levelLoadDataVector.push_back(level(levelId, entries[levelId]));
+    }
+    for (int levelId = 0; levelId < Settings::NUM_BLACK_SHEEP_LEVELS_IN_WORLD; ++levelId) {
+        world.levelLoadDataBlackVector.emplace_back(level(levelId, entries[Settings::NUM_LEVELS_IN_WORLD + levelId]));
     }
     return world;
+}
+
+template <typename Levels>
+const SingleLevelData* levelAt(const Levels& levels, int levelId) {
+    return levelId >= 0 && levelId < std::ssize(levels) ? &levels[levelId] : nullptr;
 }
 
 } // namespace
@@ -68,8 +76,7 @@ const SingleLevelData* LevelsDataCollection::findLevel(int worldId, int levelId,
         return nullptr;
     }
     const WorldData& world = _worlds[worldId];
-    const auto& levels = isBlack ? world.levelLoadDataBlackVector : world.levelLoadDataVector;
-    return levelId >= 0 && levelId < std::ssize(levels) ? &levels[levelId] : nullptr;
+    return isBlack ? levelAt(world.levelLoadDataBlackVector, levelId) : levelAt(world.levelLoadDataVector, levelId);
 }
 
 SingleLevelData* LevelsDataCollection::findLevel(int worldId, int levelId, bool isBlack) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zubble {
@@ -21,7 +22,8 @@ struct SingleLevelData {
     int worldId = 0;
     /// The index among the world's normal levels, or among its bonus levels.
     int levelId = 0;
-    /// A bonus level, which black sheep open.
+    /// Whether it is a `SingleLevelDataBlack`. The entry keeps it, so that a copy into a list of both kinds still
+    /// tells.
     bool isBlack = false;
     /// The target time in milliseconds.
     int levelTime = 0;
@@ -30,13 +32,18 @@ struct SingleLevelData {
     std::optional<LevelResults> levelResult;
 };
 
+/// A bonus level, which black sheep open.
+struct SingleLevelDataBlack : SingleLevelData {
+    explicit SingleLevelDataBlack(SingleLevelData level) : SingleLevelData(std::move(level)) { isBlack = true; }
+};
+
 struct WorldData {
     int worldId = 0;
     std::vector<SingleLevelData> levelLoadDataVector;
-    std::vector<SingleLevelData> levelLoadDataBlackVector;
+    std::vector<SingleLevelDataBlack> levelLoadDataBlackVector;
 
     SingleLevelData& getLevelData(int level) { return levelLoadDataVector.at(level); }
-    SingleLevelData& getLevelDataBlack(int level) { return levelLoadDataBlackVector.at(level); }
+    SingleLevelDataBlack& getLevelDataBlack(int level) { return levelLoadDataBlackVector.at(level); }
 };
 
 /// The game's worlds and levels, all locked at first. It needs no running game, and its entries never move.

@@ -73,9 +73,9 @@ int LevelModel::totalInWorld(int worldId, int LevelResults::*field) const {
 }
 
 SingleLevelData* LevelModel::getFirstFreeLevelByWorld(int worldId) {
-    for (SingleLevelData& level : levelsDataCollection.getWorldData(worldId).levelLoadDataVector) {
-        if (isOpen(&level) && !isWon(level)) {
-            return &level;
+    for (int levelId = 0; SingleLevelData* level = levelsDataCollection.findLevel(worldId, levelId, false); ++levelId) {
+        if (isOpen(level) && !isWon(*level)) {
+            return level;
         }
     }
     return nullptr;

@@ -34,7 +34,8 @@ public:
     int getTotalStarsInWorld(int worldId) const;
     int getTotalBlackSheepInWorld(int worldId) const;
     int getTotalStarsInGame() const;
-    /// The world's first normal level that is open but not won, or null.
+    /// The world's first normal level that is open but not won. Null when it has none, and for a world that does not
+    /// exist.
     SingleLevelData* getFirstFreeLevelByWorld(int worldId);
     /// Opens, in each world that the stars suffice for, the level after the last one won, unless an open level before
     /// it is still to be won. Tells whether that opened a world.

@@ -237,7 +237,7 @@ void CollisionController::enterHouse(const Body& house) {
 }
 
 void CollisionController::playRandomVariant(std::string_view stem, int count, double volume) {
-    _settings.requestSound(SoundConsts::variant(stem, _settings.runtime.random.below(count)), volume);
+    _settings.requestSound(SoundConsts::randomVariant(_settings.runtime.random, stem, count), volume);
 }
 
 } // namespace zubble

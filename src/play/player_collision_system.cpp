@@ -53,8 +53,9 @@ void PLayerCollisionSystem::warnOfFall() {
     _warningGiven = true;
     _settings.gameModel->isControlEnabled = false;
     _settings.playerAnimSystem->request(PlayerFace::ANGRY);
-    const int variant = _settings.runtime.random.below(SoundConsts::DOG_FALLING_DOWN_NUM);
-    _settings.requestSound(SoundConsts::variant(SoundConsts::DOG_FALLING_DOWN, variant), WARNING_VOLUME);
+    _settings.requestSound(SoundConsts::randomVariant(_settings.runtime.random, SoundConsts::DOG_FALLING_DOWN,
+                                                      SoundConsts::DOG_FALLING_DOWN_NUM),
+                           WARNING_VOLUME);
 }
 
 void PLayerCollisionSystem::damp(double seconds) const {

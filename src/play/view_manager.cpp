@@ -24,8 +24,8 @@ bool turnsRight(RotationType type) {
 } // namespace
 
 ViewManager::ViewManager(Camera& camera)
-    : _camera(camera), _views{ViewModel(ViewId::Back), ViewModel(ViewId::Left), ViewModel(ViewId::Front),
-                              ViewModel(ViewId::Right)},
+    : _camera(camera), _views{ViewModel(BackViewModel), ViewModel(LeftViewModel), ViewModel(FrontViewModel),
+                              ViewModel(RightViewModel)},
       _currentView(&getView(ViewId::Back)), _previousView(_currentView) {
     for (ViewModel& view : _views) {
         view.opposite = &getView(sideOfNumber(numberOf(view.id) + 2));

@@ -2,33 +2,21 @@
 
 #include "model/settings.h"
 
+#include <array>
+
 namespace zubble {
 
-struct ViewModel::Definition {
-    std::string_view name;
-    Axis sideAxis;
-    int rotationFactor;
-    int sideFactor;
-    int depthFactor;
+const ViewDefinition& viewDefinitionOf(ViewId view) {
+    static constexpr std::array VIEWS{&BackViewModel, &LeftViewModel, &FrontViewModel, &RightViewModel};
+    return *VIEWS[numberOf(view)];
+}
 
-    static const Definition& of(int viewNumber) {
-        static constexpr Definition VIEWS[] = {
-            {"BackView", Axis::X, +1, -1, +1},
-            {"LeftView", Axis::Z, -1, -1, -1},
-            {"FrontView", Axis::X, -1, +1, -1},
-            {"RightView", Axis::Z, +1, +1, +1},
-        };
-        return VIEWS[numberOf(sideOfNumber(viewNumber))];
-    }
-};
-
-ViewModel::ViewModel(ViewId view) : ViewModel(view, Definition::of(numberOf(view))) {}
-
-ViewModel::ViewModel(ViewId view, const Definition& definition)
-    : id(view), name(definition.name), sideAxis(definition.sideAxis),
+// A left turn leads to the view of the next lower number, and the depth that it carries becomes that view's side.
+ViewModel::ViewModel(const ViewDefinition& definition)
+    : id(definition.id), name(definition.name), sideAxis(definition.sideAxis),
       depthAxis(sideAxis == Axis::X ? Axis::Z : Axis::X), rotationAxis(depthAxis),
       rotationFactor(definition.rotationFactor), sideFactor(definition.sideFactor), depthFactor(definition.depthFactor),
-      _leftCarryFactor(Definition::of(numberOf(view) - 1).sideFactor) {}
+      _leftCarryFactor(viewDefinitionOf(sideOfNumber(numberOf(id) - 1)).sideFactor) {}
 
 glm::dvec2 ViewModel::toPhysics(const glm::dvec3& world) const {
     return glm::dvec2(sideFactor * getValueBySideAxis(world), world.y) * Settings::scaleFactorToPhys;

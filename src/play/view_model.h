@@ -18,12 +18,35 @@ namespace zubble {
 /// One of the two horizontal axes of the world.
 enum class Axis { X, Z };
 
-/// One of the four ways to look at the world, and the objects that take part in its physics.
+/// What sets one view apart from the other three. The four views differ in these constants and in nothing that they
+/// do, so one class, `ViewModel`, serves them all, each made from its definition below.
+struct ViewDefinition {
+    ViewId id;
+    /// "BackView", "LeftView", "FrontView" or "RightView".
+    std::string_view name;
+    Axis sideAxis;
+    int rotationFactor;
+    int sideFactor;
+    int depthFactor;
+};
+
+// The four views, named after the side on which the camera stands.
+inline constexpr ViewDefinition BackViewModel{ViewId::Back, "BackView", Axis::X, +1, -1, +1};
+inline constexpr ViewDefinition LeftViewModel{ViewId::Left, "LeftView", Axis::Z, -1, -1, -1};
+inline constexpr ViewDefinition FrontViewModel{ViewId::Front, "FrontView", Axis::X, -1, +1, -1};
+inline constexpr ViewDefinition RightViewModel{ViewId::Right, "RightView", Axis::Z, +1, +1, +1};
+
+/// The definition of the view with that id.
+const ViewDefinition& viewDefinitionOf(ViewId view);
+
+/// One of the four ways to look at the world, and the objects that take part in its physics. With one class for all
+/// four views, its public part is the interface of a view: there is no `IViewModel` beside it.
 ///
 /// Physics x = `sideFactor` x the coordinate on `sideAxis` x 40, and grows to the right of the screen.
 class ViewModel {
 public:
-    explicit ViewModel(ViewId view);
+    explicit ViewModel(const ViewDefinition& definition);
+    explicit ViewModel(ViewId view) : ViewModel(viewDefinitionOf(view)) {}
     ViewModel(const ViewModel&) = delete;
     ViewModel& operator=(const ViewModel&) = delete;
 
@@ -83,9 +106,6 @@ public:
     std::map<CellKey, std::vector<std::string>> coverObjectIds;
 
 private:
-    struct Definition;
-    ViewModel(ViewId view, const Definition& definition);
-
     const int _leftCarryFactor;
 };
 

@@ -26,6 +26,13 @@ struct Piece {
     int reach() const { return getScale(subType) / 2; }
 };
 
+/// A breaking platform in the stack of its cell.
+struct ClosestDataObj {
+    /// Whole units, as every platform compares.
+    double depth;
+    std::string_view id;
+};
+
 /// The walls, platforms, sheep and house, each kind in the order of the level file.
 std::vector<Piece> collectPieces(Engine& engine) {
     std::vector<Piece> pieces;
@@ -62,7 +69,7 @@ private:
         const Piece* wall = nullptr;
         const Piece* platform = nullptr;
         const Piece* special = nullptr;
-        std::vector<const Piece*> breakingPlatforms;
+        std::vector<ClosestDataObj> breakingPlatforms;
     };
 
     void placeWalls() {
@@ -107,16 +114,17 @@ private:
         for (const Piece& piece : _pieces) {
             if (piece.subType == SubType::PlatformLifeLimit) {
                 if (Cell& cell = _cells[keyOf(piece)]; isInFront(piece, cell)) {
-                    cell.breakingPlatforms.push_back(&piece);
+                    cell.breakingPlatforms.push_back({wholeDepthOf(piece), piece.entity->name()});
                 }
             }
         }
         for (auto& [key, cell] : _cells) {
-            std::ranges::stable_sort(cell.breakingPlatforms, [this](const Piece* first, const Piece* second) {
-                return _view.isNearer(wholeDepthOf(*second), wholeDepthOf(*first));
-            });
-            for (const Piece* platform : cell.breakingPlatforms) {
-                _view.coverObjectIds[key].push_back(platform->entity->name());
+            std::ranges::stable_sort(cell.breakingPlatforms,
+                                     [this](const ClosestDataObj& first, const ClosestDataObj& second) {
+                                         return _view.isNearer(second.depth, first.depth);
+                                     });
+            for (const ClosestDataObj& platform : cell.breakingPlatforms) {
+                _view.coverObjectIds[key].emplace_back(platform.id);
             }
         }
     }

@@ -207,8 +207,8 @@ SubTexturePtr ShopScreen::getIconPowerUpTexture(int powerUpId) const {
 }
 
 void ShopScreen::tabPressed(int itemId) {
-    // The tap has put the tab into its normal look, even if it is the selected one.
-    selectTabOfCurrentPage();
+    // A tab has no pressed look, and a tap changes none: the selected look follows the page at rest, so it stays on the
+    // old tab while the indicator glides to the new one, and moves when the scroll completes.
     if (itemId != _currentSelectedPack) {
         showPage(itemId, ScrollContainer::PAGE_SECONDS);
     }

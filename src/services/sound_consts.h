@@ -3,11 +3,17 @@
 #include <string>
 #include <string_view>
 
+namespace zubble {
+class Random;
+}
+
 /// The keys of the sounds. A name with a `_NUM` is the stem of that many variants; `variant` makes their keys.
 namespace zubble::SoundConsts {
 
 /// "SHEEP" and 1 give "SHEEP001".
 std::string variant(std::string_view stem, int number);
+/// One of the `count` variants of the stem, each as likely as the others.
+std::string randomVariant(Random& random, std::string_view stem, int count);
 
 inline constexpr std::string_view MENU_MUSIC = "MENU_MUSIC_000";
 inline constexpr std::string_view BACKGROUND_MUSIC = "Background";

@@ -97,6 +97,18 @@ TEST_F(LevelModelTest, TheSecondWorldOpensWithTheSeventyNinthStar) {
     EXPECT_FALSE(levels.isWorldActive(3));
 }
 
+TEST_F(LevelModelTest, OnlyAWorldWithAnOpenLevelStillToWinHasAFreeLevel) {
+    levels.doLevelActivation();
+    finish(level(0, 0), 0);
+    const struct {
+        int world;
+        const SingleLevelData* free;
+    } cases[] = {{0, &level(0, 1)}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {-1, nullptr}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(levels.getFirstFreeLevelByWorld(c.world), c.free) << c.world;
+    }
+}
+
 TEST_F(LevelModelTest, AnOpenLevelThatIsNotWonHoldsTheNextWorldBack) {
     for (int index = 0; index < 25; ++index) {
         finish(level(0, index), 0);

@@ -60,6 +60,30 @@ TEST_F(SoundTest, EverySoundOfTheTableIsShippedAndDecodes) {
     EXPECT_NO_THROW(SoundBundle::load(real, ZUBBLE_SOURCE_DIR "/data"));
 }
 
+TEST_F(SoundTest, ChanceReachesEveryShippedVariantOfASoundAndNoOther) {
+    using namespace SoundConsts;
+    const struct {
+        std::string_view stem;
+        int count;
+    } sounds[] = {{DOG_FALLING_DOWN, DOG_FALLING_DOWN_NUM},
+                  {LIFE_LIMIT_BOUNCE, LIFE_LIMIT_BOUNCE_NUM},
+                  {DOG_ON_PROHIBITED, DOG_ON_PROHIBITED_NUM},
+                  {DOG_CLOSE_SHEEP, DOG_CLOSE_SHEEP_NUM},
+                  {DOG_WIN, DOG_WIN_NUM}};
+    for (const auto& sound : sounds) {
+        std::set<std::string> picked;
+        for (int draw = 0; draw < 200; ++draw) {
+            picked.insert(randomVariant(runtime.random, sound.stem, sound.count));
+        }
+        std::set<std::string> shipped;
+        for (int number = 0; number < sound.count; ++number) {
+            ASSERT_NE(registry.find(variant(sound.stem, number)), nullptr) << sound.stem << number;
+            shipped.insert(variant(sound.stem, number));
+        }
+        EXPECT_EQ(picked, shipped) << sound.stem;
+    }
+}
+
 TEST_F(SoundTest, EffectsHeedTheSwitchAndTheMixersVolume) {
     sounds.playSound("SHEEP001", 0, 0.3);
     sounds.playSound(SoundConsts::DRINK_JUICE);
