@@ -10,8 +10,6 @@ namespace zubble {
 
 namespace {
 
-/// A share of the stage's width.
-constexpr double BUTTON_HEIGHT = 0.15;
 /// A thumb that lands a little beside the picture still steers.
 constexpr double TOUCH_AREA_SCALE = 1.2;
 constexpr double PRESSED_SHRINK = 0.05;
@@ -23,7 +21,7 @@ constexpr double ZOOM_PER_PINCH = 30;
 DisplayObjectPtr makeCornerButton(const Settings& settings, std::string_view pictureName, HAlign corner) {
     const ImagePtr picture = settings.creator->getImage(pictureName);
     picture->alignPivot(corner, VAlign::Bottom);
-    picture->scaleToHeight(settings.w(BUTTON_HEIGHT));
+    picture->scaleToHeight(settings.w(MobileGameControl::BUTTON_HEIGHT));
 
     Quad touchArea(picture->width() * TOUCH_AREA_SCALE, picture->height() * TOUCH_AREA_SCALE);
     touchArea.alignPivot(corner, VAlign::Bottom);

@@ -13,6 +13,9 @@ class Settings;
 /// The touch controls: a steering button in each bottom corner, and swipes and pinches anywhere else.
 class MobileGameControl final : public AGameControl {
 public:
+    /// Of a steering button's picture, as a share of the stage's width. What lies in the lower corners keeps above it.
+    static constexpr double BUTTON_HEIGHT = 0.15;
+
     /// Builds the controls into `container`, which must outlive them.
     MobileGameControl(Sprite& container, Settings& settings);
 

@@ -1,24 +1,39 @@
 #include "screens/game_screen.h"
 
 #include "model/level_model.h"
+#include "play/mobile_game_control.h"
 #include "screens/hint_cloud.h"
 #include "screens/sheep_fence.h"
 #include "screens/teleport_info_pop_up.h"
 #include "world/assets_const.h"
 #include "world/gpu2d_creator.h"
 
+#include <algorithm>
+
 namespace zubble {
 namespace {
 
-/// A share of the stage's width.
+/// Shares of the stage's width.
 constexpr double HAND_WIDTH = 0.1;
+constexpr double POWER_UP_PANEL_WIDTH = 0.08;
 constexpr double NUDGE_SECONDS = 0.5;
 constexpr double BOTTLE_FPS = 24;
+
+/// The panel hangs from half the bolt below the pause button. On a stage wider than 5:3 it would reach down over the
+/// left steering button, and at 20:9 past the stage's lower edge, so there it narrows until it ends above the button.
+double powerUpPanelWidth(const Settings& settings) {
+    const double pauseHeight =
+        Layout::pictureOfWidth(settings, AssetsConst::S_PAUSE_BTN, settings.w(Layout::BUTTON_WIDTH))->height();
+    const double boltHeightPerWidth = Layout::pictureOfWidth(settings, AssetsConst::POWERUP_MAIN, 1)->height();
+    const double steeringTop = settings.h(1) - settings.w(MobileGameControl::BUTTON_HEIGHT);
+    return std::min(settings.w(POWER_UP_PANEL_WIDTH),
+                    (steeringTop - pauseHeight) / (boltHeightPerWidth / 2 + PowerUpButtons::REACH));
+}
 
 } // namespace
 
 GameScreen::GameScreen(const ScreenContext& context)
-    : ABaseScreen(context), powerUpButtons(context),
+    : ABaseScreen(context), powerUpButtons(context, powerUpPanelWidth(context.settings)),
       frenzyIndicator(_settings.creator->getMovieClip(AssetsConst::FRENZY_INDICATOR, BOTTLE_FPS)) {
     setBackAction(makeAction({.id = Actions::PAUSE}));
 

@@ -62,7 +62,7 @@ LevelCompleteScreen::LevelCompleteScreen(const ScreenContext& context) : ABaseSc
 
     const Rect bannerGroup = addBanner(*banner);
     addAnimals(bannerSize);
-    addTitleAndButtons();
+    addTitleAndButtons(banner->bounds());
     _scoreBoard = root().add<ScoreBoard>(_settings, bannerSize);
     addStars(banner->bounds());
     addStamps(bannerSize, bannerGroup);
@@ -99,7 +99,7 @@ void LevelCompleteScreen::addAnimals(Point bannerSize) {
     }
 }
 
-void LevelCompleteScreen::addTitleAndButtons() {
+void LevelCompleteScreen::addTitleAndButtons(const Rect& banner) {
     _title = Layout::text(
         _settings,
         {.width = _settings.w(0.5), .height = _settings.h(0.05), .fontSize = _settings.h(0.04), .autoScale = true},
@@ -112,13 +112,24 @@ void LevelCompleteScreen::addTitleAndButtons() {
     Layout::placeInCorner(_settings, *levels, HAlign::Left, VAlign::Top, 0);
     addButton(levels, backAction());
 
-    const double y = _settings.h(BUTTONS_Y);
-    _restartButton = &addButton(AssetsConst::S_AGAIN_BTN, width, {_settings.w(RESTART_BUTTON_X), y},
-                                makeAction({Actions::RESET_LEVEL}))
-                          .clickArea();
-    _nextButton = &addButton(AssetsConst::S_NEXT_BTN, _settings.w(NEXT_BUTTON_WIDTH),
-                             {_settings.w(RESTART_BUTTON_X + NEXT_BUTTON_WIDTH), y}, makeAction({Actions::NEXT_LEVEL}))
-                       .clickArea();
+    // On a wide stage the room under the banner is lower than the next button: there both buttons shrink to it, and
+    // stand in it rather than over the banner's lower edge.
+    const double top = banner.bottom();
+    const double bottom = _settings.h(1) - _settings.w(Layout::MARGIN);
+    const auto fitted = [&](std::string_view name, double share) {
+        ImagePtr picture = Layout::pictureOfWidth(_settings, name, _settings.w(share));
+        if (picture->height() > bottom - top) {
+            picture->scaleToHeight(bottom - top);
+        }
+        return picture;
+    };
+    const ImagePtr restart = fitted(AssetsConst::S_AGAIN_BTN, Layout::BUTTON_WIDTH);
+    const ImagePtr next = fitted(AssetsConst::S_NEXT_BTN, NEXT_BUTTON_WIDTH);
+    const double y = std::clamp(_settings.h(BUTTONS_Y), top + next->height() / 2, bottom - next->height() / 2);
+    restart->setPosition(_settings.w(RESTART_BUTTON_X), y);
+    next->setPosition(_settings.w(RESTART_BUTTON_X) + next->width(), y);
+    _restartButton = &addButton(restart, makeAction({Actions::RESET_LEVEL})).clickArea();
+    _nextButton = &addButton(next, makeAction({Actions::NEXT_LEVEL})).clickArea();
 }
 
 void LevelCompleteScreen::addStars(const Rect& banner) {

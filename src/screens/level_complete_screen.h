@@ -25,7 +25,7 @@ private:
     void finalizeEnter() override;
     void finalizeExit() override;
 
-    void addTitleAndButtons();
+    void addTitleAndButtons(const Rect& banner);
     /// Gives the bounds of the banner with its star slots.
     Rect addBanner(const Image& banner);
     void addAnimals(Point bannerSize);

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -47,8 +48,9 @@ SpritePtr makeLevelGroup(const Settings& settings, const SingleLevelData& level,
     auto group = std::make_shared<Sprite>();
     const auto batch = group->add<QuadBatch>();
     batch->add(*picture);
-    group->addChild(
-        Layout::text(settings, {size.x, size.y, 0.4 * size.y, std::to_string(level.levelId + 1)}, Layout::TOP_LEFT));
+    const TextFieldPtr number =
+        Layout::text(settings, {size.x, size.y, 0.4 * size.y, std::to_string(level.levelId + 1)}, Layout::TOP_LEFT);
+    group->addChild(number);
 
     if (level.levelResult) {
         addResult(settings, *batch, *level.levelResult, size);
@@ -56,7 +58,8 @@ SpritePtr makeLevelGroup(const Settings& settings, const SingleLevelData& level,
         const ImagePtr padlock = cornerMark(settings, AssetsConst::S_BUTTON_PADLOCK, size, HAlign::Right);
         batch->add(*padlock);
         if (showsNeed) {
-            const Point corner{size.x, size.y - padlock->height()};
+            // Down on the padlock the plate's count would run into the level's number and read as one with it.
+            const Point corner{size.x, std::min(size.y - padlock->height(), number->textBounds().y)};
             group->add<NeedPlate>(settings, *padlock, AssetsConst::S_SHEEP_BLACK, corner)->label->text =
                 std::to_string(LevelModel::getRequiredBlackSheepForLevel(level.levelId));
         }

@@ -11,15 +11,13 @@
 namespace zubble {
 namespace {
 
-/// A share of the stage's width.
-constexpr double PANEL_WIDTH = 0.08;
-
 // In panel widths.
 constexpr double BUTTON_WIDTH = 0.8;
 constexpr double BUTTON_LEFT = 0.1;
 constexpr double FIRST_BUTTON_TOP = 0.5;
 constexpr double CLIP_HEIGHT = 4;
-constexpr Rect TRAY{0.06, -0.5, 0.88, 4.3};
+constexpr double TRAY_TOP = -0.5;
+constexpr Rect TRAY{0.06, TRAY_TOP, 0.88, PowerUpButtons::REACH - TRAY_TOP};
 constexpr double TRAY_CORNER_RADIUS = 0.25;
 
 constexpr double TRAY_ALPHA = 0.2;
@@ -98,8 +96,8 @@ GamePowerUpButton::GamePowerUpButton(Settings& settings, const ImagePtr& icon, i
     container().scaleToWidth(BUTTON_WIDTH * panelWidth);
 }
 
-PowerUpButtons::PowerUpButtons(const ScreenContext& context)
-    : ABaseScreen(context), backgroundWidth(_settings.w(PANEL_WIDTH)),
+PowerUpButtons::PowerUpButtons(const ScreenContext& context, double width)
+    : ABaseScreen(context), backgroundWidth(width),
       mainButtonBkg(Layout::pictureOfWidth(_settings, AssetsConst::POWERUP_MAIN, backgroundWidth)),
       _mainButton(makeAction({.id = Actions::POWERUP_MAIN}), plainPhases(mainButtonBkg)),
       _mainButtonScale(mainButtonBkg->scaleX) {

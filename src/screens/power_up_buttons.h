@@ -32,7 +32,11 @@ public:
     static constexpr int ACTIVE_ALL = -1;
     static constexpr int ACTIVE_NONE = -2;
 
-    explicit PowerUpButtons(const ScreenContext& context);
+    /// How far the open panel reaches below its top, in its widths.
+    static constexpr double REACH = 3.8;
+
+    /// `width` is the panel's and the bolt's, in stage pixels.
+    PowerUpButtons(const ScreenContext& context, double width);
 
     /// The width of the panel and of the bolt.
     const double backgroundWidth;

@@ -1,3 +1,5 @@
+#include "play/mobile_game_control.h"
+#include "players_screens.h"
 #include "support/play_screens.h"
 
 #include <gmock/gmock.h>
@@ -186,6 +188,26 @@ TEST_F(Teleport, CancelledFingerDropsNothingAndADisarmedExitTeleportsNobody) {
     EXPECT_TRUE(spiral.isExited());
     EXPECT_THAT(requests, IsEmpty());
     EXPECT_THAT(sounds, Not(Contains("Save-1")));
+}
+
+TEST(ScreenSizes, TheOpenPowerUpPanelEndsAboveTheLeftSteeringButton) {
+    for (const Point size : PLAYERS_SCREENS) {
+        SCOPED_TRACE(sizeName(size));
+        PlayScreens play(size);
+        GameScreen& screen = *play.screens.GAME_SCREEN;
+        const MobileGameControl control(*screen.controlContainer, play.settings);
+        screen.powerUpButtons.enter();
+        play.run(0.5);
+
+        const Rect panel = screen.powerUpButtons.buttonsContainer->globalBounds();
+        const Rect steering = control.leftButton->globalBounds();
+        const double steeringPictureTop = steering.bottom() - size.x * MobileGameControl::BUTTON_HEIGHT;
+        EXPECT_GT(steering.right(), panel.right());
+        EXPECT_LT(panel.bottom(), steeringPictureTop + 0.5);
+        // Narrowed no more than it has to be.
+        const double width = screen.powerUpButtons.backgroundWidth;
+        EXPECT_TRUE(width == 0.08 * size.x || panel.bottom() > steeringPictureTop - 0.5 * width) << width;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "menus.h"
+#include "players_screens.h"
 
 #include "world/assets_const.h"
 
@@ -14,6 +15,20 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr Point MIDDLE{0.5, 0.5};
+/// Where the letters of a text are drawn, on the stage.
+Rect inkOf(const TextField& field) {
+    const Rect ink = field.textBounds();
+    const Point from = field.localToGlobal({ink.x, ink.y});
+    const Point to = field.localToGlobal({ink.right(), ink.bottom()});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+/// The bounds of the shown object of that name.
+Rect boundsOf(const Menus& menus, std::string_view name) {
+    const std::vector<const DisplayObject*> shown = menus.seen<DisplayObject>();
+    const auto found = std::ranges::find(shown, name, &DisplayObject::name);
+    return found == shown.end() ? Rect{} : (*found)->globalBounds();
+}
 constexpr Point BACK_BUTTON{0.066, 0.88};
 
 struct MenusTest : testing::Test, Menus {
@@ -261,6 +276,44 @@ TEST(LevelCompleteLayout, NoTextRunsIntoAnotherOrOffTheBannerAtAnyShapeOfStage) 
             taken.push_back(ink);
         }
         EXPECT_EQ(taken.size(), 8U);
+    }
+}
+
+TEST(ScreenSizes, EveryNumberOnTheLevelButtonsReadsAloneAtEverySize) {
+    // A new game asks for 9 black sheep beside the first bonus level's "1"; nine black sheep later, for 18 beside
+    // the second one's "2".
+    for (const Point size : PLAYERS_SCREENS) {
+        for (const int won : {0, 9}) {
+            Menus menus(size);
+            menus.win(0, won);
+            menus.show(*menus.screens.LEVEL_SELECTION_SCREEN);
+            const std::vector<const TextField*> fields = menus.seen<TextField>();
+            for (auto one = fields.begin(); one != fields.end(); ++one) {
+                for (auto other = std::next(one); other != fields.end(); ++other) {
+                    EXPECT_TRUE(inkOf(**one).intersected(inkOf(**other)).empty())
+                        << (*one)->text << " runs into " << (*other)->text << " at " << sizeName(size);
+                }
+            }
+        }
+    }
+}
+
+TEST(ScreenSizes, TheLevelCompleteButtonsStandUnderTheBannerAndOnTheScreen) {
+    for (const Point size : PLAYERS_SCREENS) {
+        Menus menus(size);
+        menus.show(*menus.screens.LEVEL_COMPLETE_SCREEN,
+                   LevelCompleteScreen::entryVars(calculateLevelResult(3, 1, 10000, 20000)));
+        const Rect banner = menus.seen<QuadBatch>().back()->globalBounds();
+        const Rect restart = boundsOf(menus, Actions::RESET_LEVEL);
+        const Rect next = boundsOf(menus, Actions::NEXT_LEVEL);
+        for (const Rect& button : {restart, next}) {
+            SCOPED_TRACE(sizeName(size));
+            EXPECT_FALSE(button.empty());
+            // Within half a pixel.
+            EXPECT_GT(button.y, banner.bottom() - 0.5);
+            EXPECT_LT(button.bottom(), size.y + 0.5);
+        }
+        EXPECT_TRUE(restart.intersected(next).empty()) << sizeName(size);
     }
 }
 
