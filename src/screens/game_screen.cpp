@@ -44,7 +44,12 @@ GameScreen::GameScreen(const ScreenContext& context)
     const auto fence = root().add<SheepFence>(_settings);
     _settings.levelModel->sheepGatheredSignal.add(fence->scope, fence.get(), &SheepFence::setSheepInIndicator);
 
-    _hint = root().add<HintCloud>(_settings, context.factory);
+    // The cloud keeps to the right half, between the fence and the right steering button.
+    const Rect fenceArea = fence->bounds();
+    const double steeringTop = _settings.h(1) - _settings.w(MobileGameControl::BUTTON_HEIGHT);
+    _hint = root().add<HintCloud>(
+        _settings, context.factory,
+        Rect{_settings.w(0.5), fenceArea.bottom(), _settings.w(0.5), steeringTop - fenceArea.bottom()});
     addHintModeInfo();
     root().addChild(controlContainer);
 

@@ -7,11 +7,15 @@
 #include "screens/pop_effect.h"
 #include "world/assets_const.h"
 
+#include <algorithm>
+
 namespace zubble {
 namespace {
 
 // Shares of the cloud's size. The origin is on its left edge, and y is measured from there.
 constexpr double ORIGIN_Y = 0.8;
+/// Of the stage's height.
+constexpr double USUAL_ORIGIN_Y = 0.7;
 /// It begins just under the tallest picture.
 constexpr Rect TEXT_BOX{0.11, -0.2, 0.74, 0.28};
 constexpr double FONT_SIZE = 0.112;
@@ -20,10 +24,11 @@ constexpr Point PICTURE_LIMIT{0.7, 0.45};
 
 } // namespace
 
-HintCloud::HintCloud(Settings& settings, GameObjectFactory& factory) : _settings(settings), _factory(factory) {
+HintCloud::HintCloud(Settings& settings, GameObjectFactory& factory, const Rect& room)
+    : _settings(settings), _factory(factory) {
     const ImagePtr cloud = Layout::picture(settings, AssetsConst::HINT_BKG, Layout::TOP_LEFT);
     _size = {cloud->width(), cloud->height()};
-    _targetScale = settings.w(0.5) / _size.x;
+    _targetScale = std::min(room.width / _size.x, room.height / _size.y);
     cloud->pivotY = ORIGIN_Y * _size.y;
     addChild(cloud);
 
@@ -35,7 +40,9 @@ HintCloud::HintCloud(Settings& settings, GameObjectFactory& factory) : _settings
                                     {TEXT_BOX.center() * _size});
     addChild(_hintDescription);
 
-    setPosition(settings.w(0.5), settings.h(0.7));
+    // In the middle of the room, as low as it lets it but not lower than its usual place.
+    const double lowest = room.bottom() - (1 - ORIGIN_Y) * _size.y * _targetScale;
+    setPosition(room.x + (room.width - _size.x * _targetScale) / 2, std::min(settings.h(USUAL_ORIGIN_Y), lowest));
     clear();
 }
 

@@ -13,7 +13,9 @@ class HintCloud final : public Sprite {
 public:
     static constexpr double SHOW_SECONDS = 0.3;
 
-    HintCloud(Settings& settings, GameObjectFactory& factory);
+    /// `room` is the part of the stage that the cloud may take. The cloud is as wide as room when room is high enough,
+    /// and smaller and centred across it otherwise.
+    HintCloud(Settings& settings, GameObjectFactory& factory, const Rect& room);
 
     /// Replaces whatever is shown and grows from nothing. An unknown id gives a picture without a text.
     void show(int hintId);

@@ -1,6 +1,7 @@
 #include "play/mobile_game_control.h"
 #include "players_screens.h"
 #include "support/play_screens.h"
+#include "world/assets_const.h"
 
 #include <gmock/gmock.h>
 
@@ -207,6 +208,47 @@ TEST(ScreenSizes, TheOpenPowerUpPanelEndsAboveTheLeftSteeringButton) {
         // Narrowed no more than it has to be.
         const double width = screen.powerUpButtons.backgroundWidth;
         EXPECT_TRUE(width == 0.08 * size.x || panel.bottom() > steeringPictureTop - 0.5 * width) << width;
+    }
+}
+
+/// Where the first shown picture of that name lies on the stage, or an empty rectangle.
+Rect whereIsPicture(const PlayScreens& play, std::string_view picture, const DisplayObject& object) {
+    if (!object.visible || object.alpha <= 0) {
+        return {};
+    }
+    if (const auto* image = dynamic_cast<const Image*>(&object);
+        image && image->texture() == play.assets.getTexture(picture)) {
+        return image->globalBounds();
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const DisplayObjectPtr& child : sprite->children()) {
+            if (const Rect found = whereIsPicture(play, picture, *child); !found.empty()) {
+                return found;
+            }
+        }
+    }
+    return {};
+}
+
+TEST(ScreenSizes, TheHintCloudKeepsClearOfTheFenceAndTheRightSteeringButton) {
+    for (const Point size : PLAYERS_SCREENS) {
+        SCOPED_TRACE(sizeName(size));
+        PlayScreens play(size);
+        GameScreen& screen = *play.screens.GAME_SCREEN;
+        const MobileGameControl control(*screen.controlContainer, play.settings);
+        screen.showHint(1);
+        play.run(1);
+
+        const Rect cloud = whereIsPicture(play, AssetsConst::HINT_BKG, *play.stage);
+        const Rect fence = whereIsPicture(play, AssetsConst::S_FENCE, *play.stage);
+        const Rect steering = control.rightButton->globalBounds();
+        const double steeringPictureTop = steering.bottom() - size.x * MobileGameControl::BUTTON_HEIGHT;
+        ASSERT_FALSE(cloud.empty());
+        ASSERT_FALSE(fence.empty());
+        EXPECT_GT(cloud.right(), steering.x);
+        EXPECT_LT(cloud.bottom(), steeringPictureTop + 0.5);
+        EXPECT_GT(cloud.y, fence.bottom() - 0.5);
+        EXPECT_LT(cloud.right(), size.x + 0.5);
     }
 }
 
