@@ -16,7 +16,8 @@ namespace zubble {
 namespace {
 
 constexpr int LAST_PAGE = PowerUpModel::COINS;
-/// A share of the stage's width.
+/// Shares of the stage's width.
+constexpr double BOARD_WIDTH = 0.9;
 constexpr double CARD_WIDTH = 0.179;
 /// Shares of a card's and of a tab's width.
 constexpr double CARD_GAP = 0.1;
@@ -25,7 +26,7 @@ constexpr double TAB_GAP = 1.0 / 9;
 constexpr double OPENING_SCROLL_SECONDS = 1;
 constexpr double INDICATOR_SETTLE_SECONDS = 0.2;
 
-SpritePtr makeCard(const Settings& settings, const PowerUpVO& item, int packIndex) {
+SpritePtr makeCard(const Settings& settings, const PowerUpVO& item, int packIndex, double width) {
     const ImagePtr background =
         Layout::picture(settings, std::string(AssetsConst::SHOP_BKG_BUTTON_PRIZE) + Utils::createPrefix(packIndex + 1),
                         Layout::TOP_LEFT);
@@ -57,8 +58,19 @@ SpritePtr makeCard(const Settings& settings, const PowerUpVO& item, int packInde
                                  .autoScale = true},
                                 {.at = {0, priceY}, .h = HAlign::Left}));
     card->addChild(coin);
-    card->scaleToWidth(settings.w(CARD_WIDTH));
+    card->scaleToWidth(width);
     return card;
+}
+
+/// Of the board. From about 16:9 on, at its full width its lower left corner would lie under the back button: there
+/// it narrows to stand between the back button and the same width on the right, a margin from each.
+double boardWidth(const Settings& settings, const DisplayObject& backButton, double heightPerWidth) {
+    const double full = settings.w(BOARD_WIDTH);
+    const double backTop = backButton.bounds().y;
+    if (settings.h(0.5) + full * heightPerWidth / 2 <= backTop) {
+        return full;
+    }
+    return settings.w(1) - 2 * (backButton.bounds().right() + settings.w(Layout::MARGIN));
 }
 
 ActionPtr packAction(const PowerUpModel& inventory, int powerUpId, int packIndex) {
@@ -87,22 +99,24 @@ SpritePtr makeTabLook(const Settings& settings, const PowerUpVO& item, double ta
 
 // The analyzer loses the owners in a braced list of button phases and reports them as leaked.
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-ShopPowerUpButton::ShopPowerUpButton(const Settings& settings, int powerUpId, int packIndex)
+ShopPowerUpButton::ShopPowerUpButton(const Settings& settings, int powerUpId, int packIndex, double width)
     : Gpu2dButton(packAction(settings.levelModel->powerUpModel, powerUpId, packIndex),
                   {std::make_unique<VisualPhaseState>(
-                      makeCard(settings, settings.levelModel->powerUpModel.powerUps()[powerUpId], packIndex))}) {}
+                      makeCard(settings, settings.levelModel->powerUpModel.powerUps()[powerUpId], packIndex, width))}) {
+}
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 ShopScreen::ShopScreen(const ScreenContext& context)
     : ABaseScreen(context), _inventory(_settings.levelModel->powerUpModel) {
-    const ImagePtr board = Layout::pictureOfWidth(_settings, AssetsConst::SHOP_BKG_MAIN, _settings.w(0.9),
-                                                  {{_settings.w(0.5), _settings.h(0.5)}});
+    const ImagePtr back = Layout::pictureOfWidth(_settings, AssetsConst::S_BACK_BTN, _settings.w(Layout::BUTTON_WIDTH));
+    Layout::placeInCorner(_settings, *back, HAlign::Left, VAlign::Bottom);
+    const double heightPerWidth = Layout::pictureOfWidth(_settings, AssetsConst::SHOP_BKG_MAIN, 1)->height();
+    const ImagePtr board =
+        Layout::pictureOfWidth(_settings, AssetsConst::SHOP_BKG_MAIN, boardWidth(_settings, *back, heightPerWidth),
+                               {{_settings.w(0.5), _settings.h(0.5)}});
     root().addChild(board);
     addTabs(board->bounds());
     addPackList(board->bounds());
-
-    const ImagePtr back = Layout::pictureOfWidth(_settings, AssetsConst::S_BACK_BTN, _settings.w(Layout::BUTTON_WIDTH));
-    Layout::placeInCorner(_settings, *back, HAlign::Left, VAlign::Bottom);
     _backButton = &addButton(back, nullptr);
     setBackAction(makeAction({.id = Actions::BACK, .target = _screens.GAME_SCREEN.get()}));
 
@@ -144,11 +158,12 @@ void ShopScreen::addTab(int itemId, double size, Point corner) {
 void ShopScreen::addPackList(const Rect& board) {
     for (int powerUpId = 0; powerUpId < PowerUpModel::COINS; ++powerUpId) {
         for (int packIndex = 0; packIndex < PowerUpModel::PACK_SIZE; ++packIndex) {
-            _cards.push_back(std::make_unique<ShopPowerUpButton>(_settings, powerUpId, packIndex));
+            _cards.push_back(std::make_unique<ShopPowerUpButton>(_settings, powerUpId, packIndex,
+                                                                 CARD_WIDTH / BOARD_WIDTH * board.width));
         }
     }
 
-    const double pitch = _settings.w(CARD_WIDTH) * (1 + CARD_GAP);
+    const double pitch = CARD_WIDTH / BOARD_WIDTH * board.width * (1 + CARD_GAP);
     const double pageWidth = PowerUpModel::PACK_SIZE * pitch;
     const double band = 0.24 * board.height;
     const double height = std::max(band, _cards.front()->container()->height());

@@ -11,7 +11,8 @@ class PowerUpModel;
 /// The card of one pack: its size and its price. It has no pressed look.
 class ShopPowerUpButton final : public Gpu2dButton {
 public:
-    ShopPowerUpButton(const Settings& settings, int powerUpId, int packIndex);
+    /// `width` is the card's, in stage pixels.
+    ShopPowerUpButton(const Settings& settings, int powerUpId, int packIndex, double width);
 
     const DisplayObjectPtr& container() const { return _clickArea; }
 };

@@ -23,6 +23,17 @@ Rect inkOf(const TextField& field) {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+/// The bounds of the topmost shown picture of that name.
+Rect boundsOfPicture(const Menus& menus, std::string_view picture) {
+    Rect found;
+    for (const Image* image : menus.seen<Image>()) {
+        if (image->texture() == menus.creator.getTexture(picture)) {
+            found = image->globalBounds();
+        }
+    }
+    return found;
+}
+
 /// The bounds of the shown object of that name.
 Rect boundsOf(const Menus& menus, std::string_view name) {
     const std::vector<const DisplayObject*> shown = menus.seen<DisplayObject>();
@@ -208,7 +219,7 @@ TEST_F(MenusTest, TheShopsCardsOfferThePacksOfThePageThatIsAtRest) {
     tap(whereIs("X600"));
     run(1);
     EXPECT_EQ(tap(card).id, "");
-    tap({0.16, 0.35});
+    tap({0.22, 0.35});
     run(1);
     EXPECT_EQ(tap(card).price, 250);
 
@@ -314,6 +325,31 @@ TEST(ScreenSizes, TheLevelCompleteButtonsStandUnderTheBannerAndOnTheScreen) {
             EXPECT_LT(button.bottom(), size.y + 0.5);
         }
         EXPECT_TRUE(restart.intersected(next).empty()) << sizeName(size);
+    }
+}
+
+TEST(ScreenSizes, TheShopsBoardLeavesTheBackButtonFree) {
+    for (const Point size : PLAYERS_SCREENS) {
+        Menus menus(size);
+        menus.screens.SHOP_SCREEN->setScrollContainerToCoinsPack(PowerUpModel::POWERUP_JUMP);
+        menus.show(*menus.screens.SHOP_SCREEN);
+        menus.run(1.2);
+        const Rect board = boundsOfPicture(menus, AssetsConst::SHOP_BKG_MAIN);
+        const Rect back = boundsOfPicture(menus, AssetsConst::S_BACK_BTN);
+        ASSERT_FALSE(board.empty());
+        ASSERT_FALSE(back.empty());
+        EXPECT_TRUE(board.intersected(back).empty()) << sizeName(size);
+        // The four cards of the page at rest lie on the board, and the next page's beyond it.
+        int cards = 0;
+        for (const TextField* price : menus.seen<TextField>()) {
+            const Rect ink = inkOf(*price);
+            const bool isPrice = !price->text.empty() && std::ranges::all_of(price->text, ::isdigit);
+            if (const Rect shared = ink.intersected(board); isPrice && !shared.empty()) {
+                EXPECT_EQ(shared.right(), ink.right()) << price->text << " at " << sizeName(size);
+                ++cards;
+            }
+        }
+        EXPECT_EQ(cards, 4) << sizeName(size);
     }
 }
 
