@@ -131,7 +131,9 @@ TEST_F(WholeGame, ATurnCarriesTheDogToASheepThatWasHidden) {
 
 TEST_F(WholeGame, ASecondSwipeTakesATurnBackOnlyEarly) {
     play(Sketch({0, 3, 0}).row({0, 0, 0}, 2));
-    for (const auto& [delay, endsIn] : {std::pair{0.2, "FrontView"}, std::pair{0.5, "LeftView"}}) {
+    // The second swipe comes 0.1 s after the delay: at 0.3 s it is in time, at 0.45 s it is late.
+    for (const auto& [delay, endsIn] :
+         {std::pair{0.2, "FrontView"}, std::pair{0.5, "LeftView"}, std::pair{0.35, "BackView"}}) {
         game->swipe(Right);
         game->wait(delay);
         EXPECT_FALSE(playRuns());

@@ -1,0 +1,97 @@
+// Where the dog stands after a turn: small levels in which it turns in front of, behind, between and inside walls and
+// boxes, and what it stands on, falls through or is pushed in front of in the new view.
+//
+// The levels are written in world units. A left swipe brings the right view, whose camera stands on +x: there the
+// physics x is the world z, and the dog's depth is its world x.
+#include "app/game_fixture.h"
+
+namespace zubble {
+namespace {
+
+using enum ScreenSide;
+
+struct AfterTurn : WholeGame {
+    double depth() const { return game->world().player.depth(); }
+    double verticalSpeed() const { return game->world().player.body().velocity().y; }
+
+    bool isSolid(glm::dvec3 cube) const {
+        const Entity* entity = game->world().engine.getEntityByName(createEntityId(cube.x, cube.y, cube.z));
+        return entity->require<WorldPhysC>().body->space() != nullptr;
+    }
+
+    double lowestWithin(double seconds) {
+        double lowest = dog().y;
+        for (long frame = 0; frame < std::lround(seconds * options.headless.framesPerSecond); ++frame) {
+            game->wait(0);
+            lowest = std::min(lowest, dog().y);
+        }
+        return lowest;
+    }
+
+    /// Swipes at the first moment that the dog is where the turn should find it.
+    void turnWhen(ScreenSide swipe, const std::function<bool()>& condition) {
+        game->waitUntil("the moment to turn", condition);
+        turn(swipe);
+    }
+};
+
+/// The dog is drawn in front of a wall, but rests on a platform below it: the turn looks below the dog's front edge for
+/// the first platform in front of the wall, and carries the dog to that platform's depth. With none, it lands just in
+/// front of the wall's face, at z -1.9.
+TEST_F(AfterTurn, InsideAWallTheDogTurnsToTheLedgeBelowItThatIsInFrontOfTheWall) {
+    struct Case {
+        const char* name;
+        double restsAtZ;
+        glm::dvec3 ledge;
+        double turnsToZ;
+        bool standsOnALedge;
+    };
+    const Case cases[] = {
+        // The ledge lies below the dog's right edge only, not below its centre.
+        {"a ledge in front of the wall", 0, {1, -1, -3}, -3, true},
+        {"a ledge inside the wall", 0, {1, -1, -1}, -1.9, false},
+        // On a platform in front of the wall, the dog keeps that platform's depth.
+        {"resting in front of the wall", -3, {1, -1, -5}, -3, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        play(Sketch({0.3, 1.2, -3}).add("wall_3", {0, 2, 0}).add("p_b", {0, 0, test.restsAtZ}).add("p_b", test.ledge));
+        game->wait(1);
+        turn(Left);
+        ASSERT_EQ(view(), "RightView");
+        EXPECT_NEAR(dog().x, test.turnsToZ, 0.01);
+        if (test.standsOnALedge) {
+            EXPECT_GT(lowestWithin(1.5), -0.2);
+        } else {
+            game->waitUntil("a fall past the ledge", [&] { return dog().y < -1.5; });
+        }
+    }
+}
+
+/// From the front the dog bounces beside a pillar that walls hide; from the right it comes out inside the pillar.
+Sketch pillar(double dogHeight) {
+    Sketch level({0.89, dogHeight, 0});
+    level.add("p_b", {1, 0, 0});
+    for (int y = 1; y <= 3; ++y) {
+        level.add("wall_b", {0, y, -1}).add("p_b", {0, y, 0});
+    }
+    return level;
+}
+
+TEST_F(AfterTurn, ADogTurnedInsideAPillarFallsThroughWhatIsBelowIt) {
+    play(pillar(3.4));
+    turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y < 2.05; });
+    EXPECT_NEAR(lowestWithin(1), 0.9, 0.05);
+    // The box above it stayed solid, and stops the bounce.
+    EXPECT_TRUE(isSolid({0, 3, 0}));
+    EXPECT_LT(highestWithin(1.5), 2.2);
+}
+
+TEST_F(AfterTurn, ADogTurnedInsideAPillarOnItsWayUpRisesThroughAllOfIt) {
+    play(pillar(3.4));
+    turnWhen(Left, [&] { return verticalSpeed() > 0 && dog().y > 0.95; });
+    EXPECT_GT(highestWithin(1.5), 3);
+}
+
+} // namespace
+} // namespace zubble
