@@ -28,10 +28,11 @@ struct AfterTurn : WholeGame {
         return lowest;
     }
 
-    /// Swipes at the first moment that the dog is where the turn should find it.
+    /// Swipes at the first moment that the dog is where the turn should find it, and waits for the end of the turn.
     void turnWhen(ScreenSide swipe, const std::function<bool()>& condition) {
         game->waitUntil("the moment to turn", condition);
-        turn(swipe);
+        game->swipe(swipe);
+        game->waitUntil("the end of the turn", [&] { return game->hasControl(); });
     }
 };
 
@@ -91,6 +92,47 @@ TEST_F(AfterTurn, ADogTurnedInsideAPillarOnItsWayUpRisesThroughAllOfIt) {
     play(pillar(3.4));
     turnWhen(Left, [&] { return verticalSpeed() > 0 && dog().y > 0.95; });
     EXPECT_GT(highestWithin(1.5), 3);
+}
+
+/// From the right the dog bounces on a floor at x = dogX; from the left, the camera sees a prohibited platform there.
+/// While the dog is behind something it moves among what the left camera sees, and lands on that.
+Sketch floorThatIsProhibitedFromTheLeft(double dogX) {
+    return Sketch({dogX, 1.2, 0}).add("p_b", {std::round(dogX), 0, 0}).add("p_prohibited", {-6, 0, 0});
+}
+
+TEST_F(AfterTurn, BehindABoxTheDogLandsOnWhatTheOtherCameraSeesButBetweenTwoOnWhatItSees) {
+    for (const bool between : {false, true}) {
+        SCOPED_TRACE(between ? "between two boxes" : "behind a box");
+        Sketch level = floorThatIsProhibitedFromTheLeft(0).add("p_b", {5, 1, 0});
+        play(between ? level.add("p_b", {-5, 1, 0}) : level);
+        turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y > 1.1; });
+        game->wait(2);
+        EXPECT_EQ(resets(), between ? 1 : 2);
+    }
+}
+
+TEST_F(AfterTurn, TheDogIsBehindAWallsFaceAndBetweenWhatEitherOfItsEdgesMeets) {
+    struct Case {
+        const char* name;
+        Sketch level;
+        bool behindWall;
+        bool between;
+    };
+    Case cases[] = {
+        // Drawn in front of the wall's centre, but behind its face; the wall lies on both sides of it.
+        {"inside a wall", floorThatIsProhibitedFromTheLeft(5.8).add("wall_3", {5, 2, 0}), true, true},
+        {"in front of a wall", floorThatIsProhibitedFromTheLeft(6.8).add("wall_3", {5, 2, 0}), false, false},
+        // Only the ray along the dog's upper edge meets them.
+        {"between two boxes above it", floorThatIsProhibitedFromTheLeft(0).add("p_b", {5, 2, 0}).add("p_b", {-5, 2, 0}),
+         false, true},
+    };
+    for (Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        play(test.level);
+        turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y > 1.1; });
+        EXPECT_EQ(model().isPlayerBehindWall, test.behindWall);
+        EXPECT_EQ(model().isPlayerBetweenObjects, test.between);
+    }
 }
 
 } // namespace
