@@ -148,7 +148,7 @@ void CollisionController::wearDown(Entity& platform, Body& body) {
         _settings.runtime.timers.after(_try, NEXT_OF_STACK_MILLISECONDS, [this, &view, stack] {
             // A turn in between has rebuilt every stack, and its cells are others.
             if (&view == &_world.viewManager.currentViewModel()) {
-                const bool behindWall = _settings.gameModel->isPlayerBehindWall;
+                const bool behindWall = _world.standing.isPlayerBehindWall;
                 _world.projection.updatePhysicsLifeLimitObjectsByKey(behindWall ? *view.opposite : view, *stack);
             }
         });

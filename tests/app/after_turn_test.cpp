@@ -130,8 +130,8 @@ TEST_F(AfterTurn, TheDogIsBehindAWallsFaceAndBetweenWhatEitherOfItsEdgesMeets) {
         SCOPED_TRACE(test.name);
         play(test.level);
         turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y > 1.1; });
-        EXPECT_EQ(model().isPlayerBehindWall, test.behindWall);
-        EXPECT_EQ(model().isPlayerBetweenObjects, test.between);
+        EXPECT_EQ(standing().isPlayerBehindWall, test.behindWall);
+        EXPECT_EQ(standing().isPlayerBetweenObjects, test.between);
     }
 }
 

@@ -169,6 +169,7 @@ struct WholeGame : testing::Test {
     std::string_view view() const { return game->world().viewManager.currentViewModel().name; }
     LevelModel& level() const { return game->game().levelModel; }
     GameMainModel& model() const { return game->game().gameModel; }
+    const Standing& standing() const { return game->world().standing; }
     GameScreen& gameScreen() const { return *game->game().screens.GAME_SCREEN; }
     int resets() const { return level().levelResetCounter(); }
     int held(int item) const { return level().powerUpModel.getCurrentQuantity(item); }
