@@ -135,5 +135,31 @@ TEST_F(AfterTurn, TheDogIsBehindAWallsFaceAndBetweenWhatEitherOfItsEdgesMeets) {
     }
 }
 
+/// Behind a box the dog bounces on a stack of breaking platforms that only the other camera sees first.
+TEST_F(AfterTurn, BehindABoxTheStackThatBreaksUnderTheDogIsTheOneThatTheOtherCameraSees) {
+    const glm::dvec3 seenFromTheLeft{-6, 0, 0};
+    const glm::dvec3 nextFromTheLeft{-4, 0, 0};
+    const glm::dvec3 seenFromTheRight{0, 0, 0};
+    play(Sketch({0, 1.2, 0})
+             .add("p_life_limit", seenFromTheLeft)
+             .with("LifeC", {{"lifes", 1}})
+             .add("p_life_limit", nextFromTheLeft)
+             .with("LifeC", {{"lifes", 3}})
+             .add("p_life_limit", seenFromTheRight)
+             .with("LifeC", {{"lifes", 3}})
+             .add("p_b", {5, 1, 0})
+             // Breaking platforms do not count for the height below which the dog has fallen out.
+             .add("p_b", {9, 0, 9}));
+    turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y > 1.1; });
+    ASSERT_TRUE(standing().isPlayerBehindBox && !standing().isPlayerBetweenObjects);
+    ASSERT_TRUE(isSolid(seenFromTheLeft));
+
+    game->waitUntil("the first platform to break", [&] { return !isSolid(seenFromTheLeft); });
+    game->wait(0.1);
+    EXPECT_TRUE(isSolid(nextFromTheLeft));
+    EXPECT_FALSE(isSolid(seenFromTheRight));
+    EXPECT_GT(lowestWithin(1), 0.8);
+}
+
 } // namespace
 } // namespace zubble
