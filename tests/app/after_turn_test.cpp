@@ -94,6 +94,22 @@ TEST_F(AfterTurn, ADogTurnedInsideAPillarOnItsWayUpRisesThroughAllOfIt) {
     EXPECT_GT(highestWithin(1.5), 3);
 }
 
+TEST_F(AfterTurn, ADogThatStaysInThePillarTurnsBackAtTheDepthThatItWasPushedTo) {
+    play(pillar(3.4));
+    turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y < 2.05; });
+    ASSERT_TRUE(standing().newPositionSetWhenInterecting);
+    // It rests on the floor at x = 1, and a little steering does not take it out of the pillar's column.
+    game->wait(1);
+    game->hold(Right);
+    game->wait(0.1);
+    game->release();
+    ASSERT_TRUE(standing().newPositionSetWhenInterecting);
+
+    turnWhen(Right, [] { return true; });
+    EXPECT_EQ(view(), "FrontView");
+    EXPECT_NEAR(dog().x, 0.9, 0.01);
+}
+
 /// From the right the dog bounces on a floor at x = dogX; from the left, the camera sees a prohibited platform there.
 /// While the dog is behind something it moves among what the left camera sees, and lands on that.
 Sketch floorThatIsProhibitedFromTheLeft(double dogX) {
