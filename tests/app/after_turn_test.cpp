@@ -110,6 +110,20 @@ TEST_F(AfterTurn, ADogThatStaysInThePillarTurnsBackAtTheDepthThatItWasPushedTo) 
     EXPECT_NEAR(dog().x, 0.9, 0.01);
 }
 
+TEST_F(AfterTurn, AMovingPlatformThatTheDogComesOutInsidePushesItButStaysSolid) {
+    const glm::dvec3 lift{0, 2, 0};
+    // From the front a wall hides the lift, which from the right is where the dog falls.
+    play(Sketch({0.89, 3.4, 0})
+             .add("p_b", {1, 0, 0})
+             .add("wall_b", {0, 2, -1})
+             .add("p_moving", lift)
+             .with("MovingC", {{"y", 3}, {"time", 60}}));
+    turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y < 2.05; });
+    EXPECT_TRUE(standing().newPositionSetWhenInterecting);
+    EXPECT_FALSE(standing().isPlayerIntersectingBox || standing().isPlayerBehindSomething());
+    EXPECT_TRUE(isSolid(lift));
+}
+
 /// From the right the dog bounces on a floor at x = dogX; from the left, the camera sees a prohibited platform there.
 /// While the dog is behind something it moves among what the left camera sees, and lands on that.
 Sketch floorThatIsProhibitedFromTheLeft(double dogX) {
