@@ -124,6 +124,27 @@ TEST_F(AfterTurn, AMovingPlatformThatTheDogComesOutInsidePushesItButStaysSolid) 
     EXPECT_TRUE(isSolid(lift));
 }
 
+TEST_F(AfterTurn, ADogSavedBehindABoxIsBehindItAgainAfterAFall) {
+    launchWith(0, 1);
+    // From the right the dog stands behind the box at x = -3, and the floor ends at z = 2.
+    Sketch level = Sketch({-5, 1, 0}).row({-6, 0, 0}, -4).add("p_b", {-3, 1, 0});
+    for (int z = 1; z <= 2; ++z) {
+        level.add("p_b", {-5, 0, z});
+    }
+    play(level);
+    game->wait(0.5);
+    turn(Left);
+    ASSERT_TRUE(standing().isPlayerBehindBox);
+    usePowerUp(PowerUpModel::POWERUP_SAVE);
+    game->wait(WholeGame::SETTLE);
+
+    steerUntil(Right, [&] { return resets() == 2; });
+    EXPECT_EQ(view(), "RightView");
+    EXPECT_NEAR(dog().x, 0, 0.1);
+    EXPECT_NEAR(depth(), -5, 1e-6);
+    EXPECT_TRUE(standing().isPlayerBehindBox);
+}
+
 /// From the right the dog bounces on a floor at x = dogX; from the left, the camera sees a prohibited platform there.
 /// While the dog is behind something it moves among what the left camera sees, and lands on that.
 Sketch floorThatIsProhibitedFromTheLeft(double dogX) {
