@@ -19,15 +19,6 @@ struct AfterTurn : WholeGame {
         return entity->require<WorldPhysC>().body->space() != nullptr;
     }
 
-    double lowestWithin(double seconds) {
-        double lowest = dog().y;
-        for (long frame = 0; frame < std::lround(seconds * options.headless.framesPerSecond); ++frame) {
-            game->wait(0);
-            lowest = std::min(lowest, dog().y);
-        }
-        return lowest;
-    }
-
     /// Swipes at the first moment that the dog is where the turn should find it, and waits for the end of the turn.
     void turnWhen(ScreenSide swipe, const std::function<bool()>& condition) {
         game->waitUntil("the moment to turn", condition);
