@@ -52,6 +52,8 @@ TEST_F(AfterTurn, InsideAWallTheDogTurnsToTheLedgeBelowItThatIsInFrontOfTheWall)
         turn(Left);
         ASSERT_EQ(view(), "RightView");
         EXPECT_NEAR(dog().x, test.turnsToZ, 0.01);
+        // Drawn in front of everything: a cube and a half in front of the wall's face.
+        EXPECT_EQ(depth(), 3.5);
         if (test.standsOnALedge) {
             EXPECT_GT(lowestWithin(1.5), -0.2);
         } else {
@@ -60,18 +62,19 @@ TEST_F(AfterTurn, InsideAWallTheDogTurnsToTheLedgeBelowItThatIsInFrontOfTheWall)
     }
 }
 
-/// From the front the dog bounces beside a pillar that walls hide; from the right it comes out inside the pillar.
-Sketch pillar(double dogHeight) {
-    Sketch level({0.89, dogHeight, 0});
+/// From the front the dog bounces from a height of 3.4 beside a pillar that walls hide; from the right it comes out
+/// inside the pillar.
+Sketch pillar(std::initializer_list<int> heights = {1, 2, 3}) {
+    Sketch level({0.89, 3.4, 0});
     level.add("p_b", {1, 0, 0});
-    for (int y = 1; y <= 3; ++y) {
+    for (const int y : heights) {
         level.add("wall_b", {0, y, -1}).add("p_b", {0, y, 0});
     }
     return level;
 }
 
 TEST_F(AfterTurn, ADogTurnedInsideAPillarFallsThroughWhatIsBelowIt) {
-    play(pillar(3.4));
+    play(pillar());
     turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y < 2.05; });
     EXPECT_NEAR(lowestWithin(1), 0.9, 0.05);
     // The box above it stayed solid, and stops the bounce.
@@ -79,14 +82,20 @@ TEST_F(AfterTurn, ADogTurnedInsideAPillarFallsThroughWhatIsBelowIt) {
     EXPECT_LT(highestWithin(1.5), 2.2);
 }
 
+TEST_F(AfterTurn, AGapOfACubeEndsThePillarThatTheDogFallsThrough) {
+    play(pillar({1, 3}));
+    turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y < 3.05; });
+    EXPECT_NEAR(lowestWithin(1), 1.9, 0.05);
+}
+
 TEST_F(AfterTurn, ADogTurnedInsideAPillarOnItsWayUpRisesThroughAllOfIt) {
-    play(pillar(3.4));
+    play(pillar());
     turnWhen(Left, [&] { return verticalSpeed() > 0 && dog().y > 0.95; });
     EXPECT_GT(highestWithin(1.5), 3);
 }
 
 TEST_F(AfterTurn, ADogThatStaysInThePillarTurnsBackAtTheDepthThatItWasPushedTo) {
-    play(pillar(3.4));
+    play(pillar());
     turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y < 2.05; });
     ASSERT_TRUE(standing().newPositionSetWhenInterecting);
     // It rests on the floor at x = 1, and a little steering does not take it out of the pillar's column.
@@ -98,7 +107,8 @@ TEST_F(AfterTurn, ADogThatStaysInThePillarTurnsBackAtTheDepthThatItWasPushedTo) 
 
     turnWhen(Right, [] { return true; });
     EXPECT_EQ(view(), "FrontView");
-    EXPECT_NEAR(dog().x, 0.9, 0.01);
+    // Less the frame that it has rolled on since.
+    EXPECT_NEAR(dog().x, 0.9, 0.005);
 }
 
 TEST_F(AfterTurn, AMovingPlatformThatTheDogComesOutInsidePushesItButStaysSolid) {
@@ -145,11 +155,16 @@ Sketch floorThatIsProhibitedFromTheLeft(double dogX) {
 TEST_F(AfterTurn, BehindABoxTheDogLandsOnWhatTheOtherCameraSeesButBetweenTwoOnWhatItSees) {
     for (const bool between : {false, true}) {
         SCOPED_TRACE(between ? "between two boxes" : "behind a box");
-        Sketch level = floorThatIsProhibitedFromTheLeft(0).add("p_b", {5, 1, 0});
+        Sketch level = floorThatIsProhibitedFromTheLeft(0.3).add("p_b", {5, 1, 0});
         play(between ? level.add("p_b", {-5, 1, 0}) : level);
         turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y > 1.1; });
         game->wait(2);
         EXPECT_EQ(resets(), between ? 1 : 2);
+        if (between) {
+            // Back in the middle of the cube in which it stands.
+            turnWhen(Right, [] { return true; });
+            EXPECT_NEAR(dog().x, 0, 0.01);
+        }
     }
 }
 
