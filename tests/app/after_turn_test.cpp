@@ -192,6 +192,25 @@ TEST_F(AfterTurn, TheDogIsBehindAWallsFaceAndBetweenWhatEitherOfItsEdgesMeets) {
     }
 }
 
+/// From the right the dog rides a ferry towards the camera, and so turns back to the front at a side off the grid of
+/// cubes. There it is behind the corner of a box at z = -1, which no ray along its edges meets, and beside a box at
+/// z = 3, which the rays behind it meet: that is not between objects.
+TEST_F(AfterTurn, OnlyWithObjectsBothBeforeAndBehindItIsTheDogBetweenThem) {
+    play(Sketch({3, 1, 0})
+             .add("p_moving", {3, 0, 0})
+             .with("MovingC", {{"x", 8}, {"time", 4}})
+             .add("p_b", {6, 1, -1})
+             .add("p_b", {5, 1, 3}));
+    const PosC& ferry = *game->world().engine.getEntityByName(createEntityId(3, 0, 0))->get<PosC>();
+    turnWhen(Left, [] { return true; });
+    turnWhen(Right, [&] { return ferry.x > 5.2; });
+    // Beside the box's left face at 5.5, and near enough for the box to overlap it.
+    ASSERT_GT(dog().x, 5.2);
+    ASSERT_LT(dog().x, 5.3);
+    ASSERT_TRUE(standing().isPlayerBehindBox);
+    EXPECT_FALSE(standing().isPlayerBetweenObjects);
+}
+
 /// Behind a box the dog bounces on a stack of breaking platforms that only the other camera sees first.
 TEST_F(AfterTurn, BehindABoxTheStackThatBreaksUnderTheDogIsTheOneThatTheOtherCameraSees) {
     const glm::dvec3 seenFromTheLeft{-6, 0, 0};
