@@ -86,6 +86,9 @@ TEST_F(AfterTurn, AGapOfACubeEndsThePillarThatTheDogFallsThrough) {
     play(pillar({1, 3}));
     turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y < 3.05; });
     EXPECT_NEAR(lowestWithin(1), 1.9, 0.05);
+    // A landing after coming out inside a box does not tell where the dog stands: it keeps the depth it was pushed to.
+    turnWhen(Right, [] { return true; });
+    EXPECT_NEAR(dog().x, 0.9, 0.01);
 }
 
 TEST_F(AfterTurn, ADogTurnedInsideAPillarOnItsWayUpRisesThroughAllOfIt) {
