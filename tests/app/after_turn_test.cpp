@@ -195,6 +195,22 @@ TEST_F(AfterTurn, TheDogIsBehindAWallsFaceAndBetweenWhatEitherOfItsEdgesMeets) {
     }
 }
 
+/// From the right a wall hides the dog, which moves among what the left camera sees. Turned again at once, it goes by
+/// that camera's side of the wall, which it is in front of, and keeps to its platform.
+TEST_F(AfterTurn, ADogTurnedAgainBehindAWallKeepsToItsPlatform) {
+    Sketch level({0, 1, 0});
+    for (int z = 0; z <= 5; ++z) {
+        level.add("p_b", {0, 0, z});
+    }
+    play(level.add("wall_3", {5, 1, 0}));
+    game->wait(0.5);
+    turn(Left);
+    ASSERT_TRUE(standing().isPlayerBehindWall);
+    turn(Left);
+    EXPECT_EQ(view(), "BackView");
+    EXPECT_NEAR(dog().x, 0, 0.1);
+}
+
 /// From the right the dog rides a ferry towards the camera, and so turns back to the front at a side off the grid of
 /// cubes. There it is behind the corner of a box at z = -1, which no ray along its edges meets, and beside a box at
 /// z = 3, which the rays behind it meet: that is not between objects.
