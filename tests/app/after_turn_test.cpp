@@ -176,21 +176,27 @@ TEST_F(AfterTurn, TheDogIsBehindAWallsFaceAndBetweenWhatEitherOfItsEdgesMeets) {
         const char* name;
         Sketch level;
         bool behindWall;
+        bool behindBox;
         bool between;
     };
     Case cases[] = {
         // Drawn in front of the wall's centre, but behind its face; the wall lies on both sides of it.
-        {"inside a wall", floorThatIsProhibitedFromTheLeft(5.8).add("wall_3", {5, 2, 0}), true, true},
-        {"in front of a wall", floorThatIsProhibitedFromTheLeft(6.8).add("wall_3", {5, 2, 0}), false, false},
+        {"inside a wall", floorThatIsProhibitedFromTheLeft(5.8).add("wall_3", {5, 2, 0}), true, false, true},
+        {"in front of a wall", floorThatIsProhibitedFromTheLeft(6.8).add("wall_3", {5, 2, 0}), false, false, false},
+        // Nearer the camera than the wall, the box comes first: the dog is in front of it, and only then behind the
+        // wall's face.
+        {"inside a wall, in front of a box in it",
+         floorThatIsProhibitedFromTheLeft(6.2).add("wall_3", {5, 2, 0}).add("p_b", {6, 1, 0}), true, false, true},
         // Only the ray along the dog's upper edge meets them.
         {"between two boxes above it", floorThatIsProhibitedFromTheLeft(0).add("p_b", {5, 2, 0}).add("p_b", {-5, 2, 0}),
-         false, true},
+         false, true, true},
     };
     for (Case& test : cases) {
         SCOPED_TRACE(test.name);
         play(test.level);
         turnWhen(Left, [&] { return verticalSpeed() < 0 && dog().y > 1.1; });
         EXPECT_EQ(standing().isPlayerBehindWall, test.behindWall);
+        EXPECT_EQ(standing().isPlayerBehindBox, test.behindBox);
         EXPECT_EQ(standing().isPlayerBetweenObjects, test.between);
     }
 }
