@@ -2,7 +2,6 @@
 
 #include "model/data_manager.h"
 #include "model/settings.h"
-#include "platform/core/scope.h"
 
 #include <functional>
 #include <string_view>
