@@ -2,7 +2,6 @@
 
 #include "model/data_manager.h"
 #include "model/settings.h"
-#include "platform/core/scope.h"
 
 #include <functional>
 #include <string_view>
@@ -41,16 +40,6 @@ public:
 
     /// Connected from above: true while the view turns or the teleport popup comes or goes.
     std::function<bool()> isPlayInTransition;
-
-    // Where the dog stands after a turn of the view.
-    bool newPositionSetWhenInterecting = false;
-    bool isPlayerBehindWall = false;
-    bool isPlayerBehindBox = false;
-    bool isPlayerBetweenObjects = false;
-    bool isPlayerIntersectingBox = false;
-    /// Hold the checks that run every frame while the dog is behind a wall, or stands on a box.
-    Scope playerBehindWallTicker;
-    Scope playerOnBoxTicker;
 
     /// Steering and turns are accepted.
     bool isControlEnabled = false;

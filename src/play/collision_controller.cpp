@@ -146,10 +146,10 @@ void CollisionController::wearDown(Entity& platform, Body& body) {
     if (const std::optional<CellKey> stack = WorldBodyData::of(body).key) {
         const ViewModel& view = _world.viewManager.currentViewModel();
         _settings.runtime.timers.after(_try, NEXT_OF_STACK_MILLISECONDS, [this, &view, stack] {
-            // A turn in between has rebuilt every stack, and its cells are others.
+            // A turn in between has rebuilt every stack, and its cells are others. Behind something, the dog is among
+            // the opposite view's objects, and the stack to refresh is the one that it bounces on.
             if (&view == &_world.viewManager.currentViewModel()) {
-                const bool behindWall = _settings.gameModel->isPlayerBehindWall;
-                _world.projection.updatePhysicsLifeLimitObjectsByKey(behindWall ? *view.opposite : view, *stack);
+                _world.projection.updatePhysicsLifeLimitObjectsByKey(*_world.standing.solidView, *stack);
             }
         });
     }

@@ -1,6 +1,5 @@
 #include "play/depth_resolution.h"
 
-#include "model/game_main_model.h"
 #include "platform/physics/space.h"
 #include "platform/scene/mesh.h"
 #include "platform/scene/scene.h"
@@ -46,41 +45,41 @@ auto verticalEnds(const std::vector<BodyPtr>& bodies) {
 } // namespace
 
 DepthResolution::MakeDecisionPlayerIsIntersectingObjectCommand(PlayWorld& world)
-    : _world(world), _game(*world.settings.gameModel) {}
+    : _world(world), _standing(world.standing) {}
 
 void DepthResolution::execute() {
     clearData();
     _physicsView = &_world.viewManager.currentViewModel();
     checkPlayerIntersectionWithWorldObjects();
 
-    if (isPlayerBehindSomething()) {
-        _game.isPlayerBetweenObjects =
+    if (_standing.isPlayerBehindSomething()) {
+        _standing.isPlayerBetweenObjects =
             checkIfPlayerIsBetween(-BETWEEN_RAY_OFFSET) || checkIfPlayerIsBetween(BETWEEN_RAY_OFFSET);
-        if (!_game.isPlayerBetweenObjects || _game.isPlayerBehindWall) {
+        if (!_standing.isPlayerBetweenObjects || _standing.isPlayerBehindWall) {
             _physicsView = _physicsView->opposite;
             _world.projection.updatePhysicsWorldObjectsCommand(*_physicsView);
             checkPlayerIntersectionWithWorldObjects();
         }
     }
-    if (!_game.isPlayerBehindWall || _game.isPlayerBehindBox) {
+    if (!_standing.isPlayerBehindWall || _standing.isPlayerBehindBox) {
         passOverlappedPlatforms();
     }
 
-    if (!_excluded.empty()) {
-        _world.settings.runtime.ticks.add(_game.playerOnBoxTicker, this, &DepthResolution::playerIntersectingBoxTicker);
+    if (!_standing.excluded.empty()) {
+        _world.settings.runtime.ticks.add(_onBoxTicker, this, &DepthResolution::playerIntersectingBoxTicker);
     }
     // With no box to leave, only this ticker can bring a dog that is behind something back to the current view.
-    if (_game.isPlayerBehindWall || (_game.isPlayerBehindBox && _excluded.empty())) {
+    if (_standing.isPlayerBehindWall || (_standing.isPlayerBehindBox && _standing.excluded.empty())) {
         watchBehindWall();
     }
 }
 
 void DepthResolution::cleanUp() {
-    _game.playerBehindWallTicker.reset();
-    _game.playerOnBoxTicker.reset();
-    _game.isPlayerBehindWall = false;
-    _game.isPlayerBehindBox = false;
-    _excluded.clear();
+    _behindWallTicker.reset();
+    _onBoxTicker.reset();
+    _standing.isPlayerBehindWall = false;
+    _standing.isPlayerBehindBox = false;
+    _standing.excluded.clear();
 }
 
 std::vector<BodyPtr> DepthResolution::cubesIntersectingPlayer() const {
@@ -113,21 +112,16 @@ std::vector<BodyPtr> DepthResolution::getBodiesIntersectingWithPlayer() const {
 }
 
 void DepthResolution::clearData() {
-    _game.isPlayerIntersectingBox = false;
-    _game.isPlayerBehindBox = false;
-    _game.isPlayerBetweenObjects = false;
-    _game.isPlayerBehindWall = false;
-    _game.newPositionSetWhenInterecting = false;
-    _excluded.clear();
+    _standing.clear();
 }
 
 void DepthResolution::checkPlayerIntersectionWithWorldObjects() {
     for (const BodyPtr& cube : cubesIntersectingPlayer()) {
         const bool behind = checkIfPlayerIsBehindWorldObjectByCurrentView(*cube);
         if (isBox(*cube)) {
-            (behind ? _game.isPlayerBehindBox : _game.isPlayerIntersectingBox) = true;
+            (behind ? _standing.isPlayerBehindBox : _standing.isPlayerIntersectingBox) = true;
         } else if (behind && typeOf(*cube).type == ObjectType::Wall) {
-            _game.isPlayerBehindWall = true;
+            _standing.isPlayerBehindWall = true;
         }
     }
 }
@@ -139,7 +133,7 @@ bool DepthResolution::checkIfPlayerIsBehindWorldObjectByCurrentView(const Body& 
         const auto& display = Jorvel::componentOf<GameCubeDisplayC>(cube);
         depth = view.getValueByDepthAxis(display.getPositionOfFace(view.id, Side::Front));
     }
-    return isPlayerBehindSomething() || view.isNearer(depth, _world.player.depth());
+    return _standing.isPlayerBehindSomething() || view.isNearer(depth, _world.player.depth());
 }
 
 bool DepthResolution::checkIfPlayerIsBetween(double heightOffset) const {
@@ -153,23 +147,19 @@ bool DepthResolution::checkIfPlayerIsBetween(double heightOffset) const {
     return meetsObject(-towardsCamera) && meetsObject(towardsCamera);
 }
 
-bool DepthResolution::isPlayerBehindSomething() const {
-    return _game.isPlayerBehindBox || _game.isPlayerBehindWall;
-}
-
 void DepthResolution::passOverlappedPlatforms() {
     for (const BodyPtr& body : getBodiesIntersectingWithPlayer()) {
-        if (typeOf(*body).type == ObjectType::Platform && !_game.isPlayerBetweenObjects) {
+        if (typeOf(*body).type == ObjectType::Platform && !_standing.isPlayerBetweenObjects) {
             pushInFrontOf(*body);
         }
         if (isBox(*body)) {
             temporarilyExcludeBodyFromWorld(body);
         }
     }
-    if (_excluded.empty()) {
+    if (_standing.excluded.empty()) {
         return;
     }
-    const auto [lowest, highest] = verticalEnds(_excluded);
+    const auto [lowest, highest] = verticalEnds(_standing.excluded);
     excludeColumn(-1, lowest.y);
     if (_world.player.body().velocity().y > 0) {
         excludeColumn(1, highest.y);
@@ -182,13 +172,13 @@ void DepthResolution::pushInFrontOf(const Body& platform) {
     if (_physicsView->isNearer(target, _world.player.depth())) {
         _world.player.setDepth(target);
         _world.viewManager.setCurrentSideAsFutureDepthInUnit(target);
-        _game.newPositionSetWhenInterecting = true;
+        _standing.newPositionSetWhenInterecting = true;
     }
 }
 
 void DepthResolution::temporarilyExcludeBodyFromWorld(const BodyPtr& body) {
     body->setSpace(nullptr);
-    _excluded.push_back(body);
+    _standing.excluded.push_back(body);
 }
 
 void DepthResolution::excludeColumn(int direction, double limit) {
@@ -211,18 +201,18 @@ void DepthResolution::excludeColumn(int direction, double limit) {
 
 void DepthResolution::playerIntersectingBoxTicker(double /*seconds*/) {
     const glm::dvec2 dog = _world.player.body().position();
-    const auto [lowest, highest] = verticalEnds(_excluded);
+    const auto [lowest, highest] = verticalEnds(_standing.excluded);
     if (std::abs(dog.x - highest.x) <= CLEARANCE && dog.y <= highest.y + CLEARANCE && dog.y >= lowest.y - CLEARANCE) {
         return;
     }
 
-    for (const BodyPtr& body : std::exchange(_excluded, {})) {
+    for (const BodyPtr& body : std::exchange(_standing.excluded, {})) {
         body->setSpace(_world.settings.space);
     }
-    _game.playerOnBoxTicker.reset();
-    if (!isPlayerBehindSomething()) {
+    _onBoxTicker.reset();
+    if (!_standing.isPlayerBehindSomething()) {
         // The depth that the box pushed the dog to says nothing about where it stands from now on.
-        _game.newPositionSetWhenInterecting = false;
+        _standing.newPositionSetWhenInterecting = false;
         return;
     }
 
@@ -230,7 +220,7 @@ void DepthResolution::playerIntersectingBoxTicker(double /*seconds*/) {
     clearData();
     _world.projection.updatePhysicsWorldObjectsCommand(currentView);
     checkPlayerIntersectionWithWorldObjects();
-    if (isPlayerBehindSomething()) {
+    if (_standing.isPlayerBehindSomething()) {
         switchTo(*_physicsView);
         watchBehindWall();
     } else {
@@ -249,8 +239,7 @@ void DepthResolution::playerBehindWallTickerHandler(double /*seconds*/) {
 }
 
 void DepthResolution::watchBehindWall() {
-    _world.settings.runtime.ticks.add(_game.playerBehindWallTicker, this,
-                                      &DepthResolution::playerBehindWallTickerHandler);
+    _world.settings.runtime.ticks.add(_behindWallTicker, this, &DepthResolution::playerBehindWallTickerHandler);
 }
 
 void DepthResolution::switchTo(const ViewModel& view) {

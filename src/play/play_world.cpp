@@ -22,11 +22,12 @@ Settings& wired(Settings& hub) {
 
 PlayWorld::PlayWorld(Settings& hub, Engine& entityEngine, GameObjectFactory& objectFactory)
     : settings(wired(hub)), engine(entityEngine), factory(objectFactory), viewManager(hub.scene->camera),
-      projection(hub, engine, viewManager), initObjectSystem(hub, factory), gameObjectSystem(factory, *hub.scene),
-      gameCubeSystem(factory, *hub.scene), playerAnimSystem(hub.runtime.timers), movingPlatformSystem(viewManager),
-      renderPlayerSystem(viewManager), cameraSystem(hub.runtime.tweens, hub.scene->camera),
-      playerCollisionSystem(hub, player), animationOnDemandSystem(factory.animations),
-      bouncyObjectsSystem(hub.runtime.tweens, viewManager), hintSystem(engine), lifeLimitSystem(hub, factory) {
+      projection(hub, engine, viewManager, standing), initObjectSystem(hub, factory),
+      gameObjectSystem(factory, *hub.scene), gameCubeSystem(factory, *hub.scene), playerAnimSystem(hub.runtime.timers),
+      movingPlatformSystem(viewManager), renderPlayerSystem(viewManager),
+      cameraSystem(hub.runtime.tweens, hub.scene->camera), playerCollisionSystem(hub, player),
+      animationOnDemandSystem(factory.animations), bouncyObjectsSystem(hub.runtime.tweens, viewManager),
+      hintSystem(engine), lifeLimitSystem(hub, factory) {
     viewManager.init();
     player.physics->body = GameObjectFactory::getPhysicsBody(ObjectType::Player);
     settings.playerAnimSystem = &playerAnimSystem;

@@ -38,6 +38,8 @@ public:
     Engine& engine;
     GameObjectFactory& factory;
     ViewManager viewManager;
+    /// How the dog stands after the last turn.
+    Standing standing;
     ViewProjection projection;
     Player player;
 

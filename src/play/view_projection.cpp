@@ -229,6 +229,7 @@ void ViewProjection::setupClosestObjectsMap() {
 
 void ViewProjection::updatePhysicsWorldObjectsCommand(const ViewModel& view) {
     takeWorldOutOfSpace();
+    _standing.solidView = &view;
     for (const std::shared_ptr<const Entity>& object : view.closestObjects) {
         const Entity& entity = *object;
         if (Jorvel::displayOf(entity).removed) {
@@ -236,8 +237,7 @@ void ViewProjection::updatePhysicsWorldObjectsCommand(const ViewModel& view) {
         }
         if (entity.has<MovingDataC>()) {
             // Behind a wall, the dog is where the hidden platforms are.
-            const bool solid =
-                _settings.gameModel->isPlayerBehindWall || !view.excludedObjectsIds.contains(entity.name());
+            const bool solid = _standing.isPlayerBehindWall || !view.excludedObjectsIds.contains(entity.name());
             setSolid(*entity.require<WorldPhysC>().body, solid);
         }
         putIntoSpace(entity);

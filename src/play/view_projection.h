@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/standing.h"
 #include "play/view_model.h"
 
 namespace zubble {
@@ -13,8 +14,9 @@ class ViewManager;
 /// the physics. Walls are never solid, but keep out what lies behind them.
 class ViewProjection {
 public:
-    ViewProjection(const Settings& settings, Engine& engine, ViewManager& viewManager)
-        : _settings(settings), _engine(engine), _viewManager(viewManager) {}
+    /// Reads from `standing` whether the dog is behind a wall, and records in it which view's objects are in the space.
+    ViewProjection(const Settings& settings, Engine& engine, ViewManager& viewManager, Standing& standing)
+        : _settings(settings), _engine(engine), _viewManager(viewManager), _standing(standing) {}
 
     /// Chooses the objects of all four views, gives them their bodies and lowers the game's `lowestY`. Call it once
     /// for a level, after its entities exist. Objects that move or break later are filtered at each switch, not here.
@@ -40,6 +42,7 @@ private:
     const Settings& _settings;
     Engine& _engine;
     ViewManager& _viewManager;
+    Standing& _standing;
 };
 
 } // namespace zubble

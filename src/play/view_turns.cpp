@@ -67,7 +67,7 @@ void ViewTurns::cleanUp() {
 
 void ViewTurns::doCameraRotation() {
     const ViewModel& view = _world.viewManager.currentViewModel();
-    setDepthPosition(_game.isPlayerBehindBox || _game.isPlayerBehindWall ? *view.opposite : view);
+    setDepthPosition(_world.standing.isPlayerBehindSomething() ? *view.opposite : view);
     _world.movingPlatformSystem.updateView();
 
     _flow.disableControl();
@@ -122,7 +122,7 @@ void ViewTurns::doPlayerFaceRotation() {
 void ViewTurns::finishRotation() {
     const ViewManager& views = _world.viewManager;
     _depthResolution.execute();
-    if (!_game.isPlayerBehindWall && !_game.isPlayerBehindBox) {
+    if (!_world.standing.isPlayerBehindSomething()) {
         _depthResolution.setPlayerDepthPositionCommand(views.currentViewModel());
     }
     if (&views.previousViewModel() != &views.currentViewModel()) {
@@ -163,7 +163,7 @@ void ViewTurns::setDepthPosition(const ViewModel& view) {
 }
 
 std::optional<double> ViewTurns::standingDepth(const ViewModel& view) const {
-    if (_game.isPlayerBetweenObjects) {
+    if (_world.standing.isPlayerBetweenObjects) {
         return std::floor(_world.player.depth() + 0.5);
     }
 
@@ -182,9 +182,10 @@ std::optional<double> ViewTurns::standingDepth(const ViewModel& view) const {
         if (atWall && landedBehindFrontOf(**wall, view)) {
             return castRays(**wall, view);
         }
-        return leftItsPlace && !_game.newPositionSetWhenInterecting ? view.getValueByDepthAxis(*landed) : carriedDepth;
+        return leftItsPlace && !_world.standing.newPositionSetWhenInterecting ? view.getValueByDepthAxis(*landed)
+                                                                              : carriedDepth;
     }
-    if (leftItsPlace && !_game.isPlayerIntersectingBox) {
+    if (leftItsPlace && !_world.standing.isPlayerIntersectingBox) {
         return landed ? std::optional(view.getValueByDepthAxis(*landed)) : std::nullopt;
     }
     return carriedDepth;

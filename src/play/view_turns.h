@@ -7,6 +7,7 @@
 
 namespace zubble {
 
+class GameMainModel;
 class PlayFlow;
 enum class RotationType;
 

@@ -148,15 +148,17 @@ struct WholeGame : testing::Test {
         game->waitUntil("a reset", [&] { return resets() == count; });
     }
 
-    /// Gives the greatest height of the dog in that time.
-    double highestWithin(double seconds) {
-        double highest = dog().y;
+    /// Gives the lowest and the greatest height of the dog in that time.
+    std::pair<double, double> heightsWithin(double seconds) {
+        std::pair<double, double> heights(dog().y, dog().y);
         for (long frame = 0; frame < std::lround(seconds * options.headless.framesPerSecond); ++frame) {
             game->wait(0);
-            highest = std::max(highest, dog().y);
+            heights = {std::min(heights.first, dog().y), std::max(heights.second, dog().y)};
         }
-        return highest;
+        return heights;
     }
+    double highestWithin(double seconds) { return heightsWithin(seconds).second; }
+    double lowestWithin(double seconds) { return heightsWithin(seconds).first; }
 
     bool playRuns() {
         const double before = dog().y;
@@ -169,6 +171,7 @@ struct WholeGame : testing::Test {
     std::string_view view() const { return game->world().viewManager.currentViewModel().name; }
     LevelModel& level() const { return game->game().levelModel; }
     GameMainModel& model() const { return game->game().gameModel; }
+    const Standing& standing() const { return game->world().standing; }
     GameScreen& gameScreen() const { return *game->game().screens.GAME_SCREEN; }
     int resets() const { return level().levelResetCounter(); }
     int held(int item) const { return level().powerUpModel.getCurrentQuantity(item); }

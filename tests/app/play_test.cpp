@@ -131,7 +131,9 @@ TEST_F(WholeGame, ATurnCarriesTheDogToASheepThatWasHidden) {
 
 TEST_F(WholeGame, ASecondSwipeTakesATurnBackOnlyEarly) {
     play(Sketch({0, 3, 0}).row({0, 0, 0}, 2));
-    for (const auto& [delay, endsIn] : {std::pair{0.2, "FrontView"}, std::pair{0.5, "LeftView"}}) {
+    // The second swipe comes 0.1 s after the delay: at 0.3 s it is in time, at 0.45 s it is late.
+    for (const auto& [delay, endsIn] :
+         {std::pair{0.2, "FrontView"}, std::pair{0.5, "LeftView"}, std::pair{0.35, "BackView"}}) {
         game->swipe(Right);
         game->wait(delay);
         EXPECT_FALSE(playRuns());
@@ -155,12 +157,12 @@ TEST_F(WholeGame, TheDogWalksOutFromBehindThingsAndIsBackAmongWhatItSees) {
     struct Case {
         const char* name;
         Sketch level;
-        bool GameMainModel::*flag;
+        bool Standing::*flag;
     };
     const Case cases[] = {
-        {"wall", sideFloor().add("wall_3", {5, 1, 0}), &GameMainModel::isPlayerBehindWall},
-        {"box", sideFloor().add("p_b", {5, 1, 0}), &GameMainModel::isPlayerBehindBox},
-        {"between", sideFloor().add("p_b", {5, 1, 0}).add("p_b", {-5, 1, 0}), &GameMainModel::isPlayerBetweenObjects},
+        {"wall", sideFloor().add("wall_3", {5, 1, 0}), &Standing::isPlayerBehindWall},
+        {"box", sideFloor().add("p_b", {5, 1, 0}), &Standing::isPlayerBehindBox},
+        {"between", sideFloor().add("p_b", {5, 1, 0}).add("p_b", {-5, 1, 0}), &Standing::isPlayerBetweenObjects},
     };
     for (Case test : cases) {
         SCOPED_TRACE(test.name);
@@ -168,9 +170,9 @@ TEST_F(WholeGame, TheDogWalksOutFromBehindThingsAndIsBackAmongWhatItSees) {
         play(test.level.add("special_star", {-2, 1, 4}).add("wall_b", {-4, 1, 4}));
         game->wait(0.5);
         turn(Left);
-        EXPECT_TRUE(model().*test.flag);
+        EXPECT_TRUE(standing().*test.flag);
         steerUntil(Right, [&] { return dog().x > 4.2; });
-        EXPECT_FALSE(model().isPlayerBehindWall || model().isPlayerBehindBox);
+        EXPECT_FALSE(standing().isPlayerBehindSomething());
         EXPECT_GT(game->world().player.depth(), 5);
         EXPECT_EQ(level().whiteSheepGathered(), 1);
     }
@@ -180,13 +182,13 @@ TEST_F(WholeGame, ADogThatHasGotFreeTurnsOnThePlatformThatItStandsOn) {
     struct Case {
         const char* name;
         Sketch level;
-        bool GameMainModel::*flag;
+        bool Standing::*flag;
     };
     Case cases[] = {
         {"between walls", Sketch({1, 1, 0}).add("wall_3", {7, 2, 0}).add("wall_3", {-5, 2, 0}),
-         &GameMainModel::isPlayerBetweenObjects},
+         &Standing::isPlayerBetweenObjects},
         {"pushed out of a box", Sketch({0.89, 1, 0}).add("wall_b", {0, 1, -1}).add("p_b", {0, 1, 0}),
-         &GameMainModel::newPositionSetWhenInterecting},
+         &Standing::newPositionSetWhenInterecting},
     };
     for (Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -197,7 +199,7 @@ TEST_F(WholeGame, ADogThatHasGotFreeTurnsOnThePlatformThatItStandsOn) {
         play(test.level);
         game->wait(0.5);
         turn(Left);
-        ASSERT_TRUE(model().*test.flag);
+        ASSERT_TRUE(standing().*test.flag);
         steerUntil(Right, [&] { return dog().x > 2.5; });
         game->wait(1);
         turn(Right);
@@ -224,7 +226,7 @@ TEST_F(WholeGame, ABoxThatTheDogComesOutInFrontOfLetsItPass) {
     play(sideFloor().add("p_b", {-5, 1, 0}).add("p_cactus", {-5, 2, 0}));
     game->wait(0.5);
     turn(Left);
-    EXPECT_TRUE(model().isPlayerIntersectingBox);
+    EXPECT_TRUE(standing().isPlayerIntersectingBox);
     EXPECT_LT(highestWithin(1), 1.1);
     steerUntil(Right, [&] { return dog().x > 2; });
     game->hold(Left);

@@ -126,11 +126,11 @@ TEST_F(Projection, AHiddenMovingPlatformRunsOnUnseenAndIsSolidOnlyBehindTheWall)
     EXPECT_NEAR(get<PosC>("hidden_mover").x, 5, 1e-6);
     EXPECT_EQ(mesh("hidden_mover").position.x, 3);
 
-    game.isPlayerBehindWall = true;
+    standing.isPlayerBehindWall = true;
     projection.updatePhysicsWorldObjectsCommand(views.currentViewModel());
     EXPECT_FALSE(body("hidden_mover").sensor);
 
-    game.isPlayerBehindWall = false;
+    standing.isPlayerBehindWall = false;
     look(ViewId::Back);
     EXPECT_EQ(body("hidden_mover").callbackType, Settings::worldCollisionType);
     EXPECT_NEAR(mesh("hidden_mover").position.x, 5, 1e-6);

@@ -29,7 +29,8 @@ struct TestWorld : TestAssets {
     GameMainModel game{settings};
     GameObjectFactory factory{settings, assets};
     ViewManager views{scene.camera};
-    ViewProjection projection{settings, engine, views};
+    Standing standing;
+    ViewProjection projection{settings, engine, views, standing};
 
     WorldPhysicsPositionSystem bodies;
     InitObjectSystem initialisation{settings, factory};

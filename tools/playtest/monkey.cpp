@@ -277,7 +277,6 @@ private:
                 present.insert(std::move(what));
             }
         };
-        const GameMainModel& model = _game.gameModel;
         const int hint = _game.lifeCycle().awaitedHint();
         noteIf(_driver.popup().has_value(), "popup " + _driver.popup().value_or(""));
         noteIf(hint > 0, fmt::format("hint {}", hint));
@@ -287,7 +286,7 @@ private:
         noteIf(_game.lifeCycle().showsAdvert(), "advert");
         noteIf(_game.gameplay().flow.inSequence(), "turn, death or house");
         noteIf(_game.gameplay().flow.inSequence() && present.contains("PAUSE_SCREEN"), "paused while dying");
-        noteIf(model.isPlayerBehindWall || model.isPlayerBehindBox, "dog behind something");
+        noteIf(_game.gameplay().world.standing.isPlayerBehindSomething(), "dog behind something");
         noteIf(_game.settings.maxAngularVelocity > Settings::MAX_ANGULAR_VELOCITY, "frenzy");
         for (const std::string& what : present) {
             _reached[what] += _present.contains(what) ? 0 : 1;

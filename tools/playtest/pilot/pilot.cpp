@@ -41,8 +41,8 @@ Leg legOf(std::span<const Intention> rest) {
     return {.intentions = {rest.begin(), end}, .endsHandsFree = true, .endsSteady = !end->midair};
 }
 
-bool isVeiled(const GameMainModel& game) {
-    return game.isPlayerBehindWall || game.isPlayerBehindBox;
+bool isVeiled(const GameController& game) {
+    return game.gameplay().world.standing.isPlayerBehindSomething();
 }
 
 } // namespace
@@ -96,7 +96,7 @@ FlightRecord Pilot::fly() {
 
 std::string Pilot::whereabouts() const {
     return describeDog(_world.viewManager.currentViewModel(), observe()) +
-           (isVeiled(_game.gameModel) ? ", behind a wall or a platform" : "");
+           (isVeiled(_game) ? ", behind a wall or a platform" : "");
 }
 
 /// A hint or the house at the leg's end is left unfulfilled, since there is more to do about it.
@@ -114,7 +114,7 @@ void Pilot::flyLeg(Leg leg) {
 
         int progress = 0;
         for (bool onCourse = true; onCourse && !plan.empty(); plan.pop_front()) {
-            const bool wasVeiled = isVeiled(_game.gameModel);
+            const bool wasVeiled = isVeiled(_game);
             simulator.step(dog, plan.front());
             flyStep(plan.front());
             const int confirmed = confirmedProgress(leg, progress, dog.progress);
@@ -125,7 +125,7 @@ void Pilot::flyLeg(Leg leg) {
                 }
                 return;
             }
-            onCourse = progress == dog.progress && isAsPredicted(dog) && wasVeiled == isVeiled(_game.gameModel) &&
+            onCourse = progress == dog.progress && isAsPredicted(dog) && wasVeiled == isVeiled(_game) &&
                        (dog.veiled || !wasVeiled);
         }
         leg.intentions = leg.intentions.subspan(progress);

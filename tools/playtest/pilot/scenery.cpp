@@ -34,8 +34,9 @@ double Area::distanceTo(glm::dvec2 point) const {
 
 Scenery::Scenery(const PlayWorld& world, double frameSeconds)
     : _view(world.viewManager.currentViewModel()), _frameSeconds(frameSeconds) {
-    const GameMainModel& game = *world.settings.gameModel;
-    const bool seesFarSide = game.isPlayerBehindWall || (game.isPlayerBehindBox && !game.isPlayerBetweenObjects);
+    const Standing& standing = world.standing;
+    const bool seesFarSide =
+        standing.isPlayerBehindWall || (standing.isPlayerBehindBox && !standing.isPlayerBetweenObjects);
     addSet(world, seesFarSide ? *_view.opposite : _view, &Prop::whileVeiled);
     addSet(world, _view, &Prop::inTheOpen);
     findVeil(world);
@@ -113,7 +114,7 @@ void Scenery::addProp(std::vector<const Entity*> entities, bool Prop::*presence)
 }
 
 void Scenery::findVeil(const PlayWorld& world) {
-    if (world.settings.gameModel->isPlayerBehindWall) {
+    if (world.standing.isPlayerBehindWall) {
         for (const BodyPtr& body : world.settings.space->bodies()) {
             if (body->kind() == BodyKind::Static) {
                 _veil.push_back(areaOf(*body));
