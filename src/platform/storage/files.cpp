@@ -4,37 +4,113 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace zubble {
 
 namespace {
 
 constexpr std::uintmax_t MAX_FILE_BYTES = 64U << 20U;
+constexpr mode_t NEW_FILE_MODE = 0644;
+
+[[noreturn]] void failWithErrno(const std::filesystem::path& file) {
+    throw FileError(file, std::strerror(errno));
+}
+
+/// A descriptor of a regular file, closed with this object.
+class RegularFile {
+public:
+    /// Opening without delay lets a pipe with no writer, or no reader, answer at once instead of waiting for one.
+    RegularFile(const std::filesystem::path& file, int flags)
+        : _file(file), _descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, NEW_FILE_MODE)) {
+        if (_descriptor < 0) {
+            if (errno == ENXIO || errno == EISDIR) {
+                throw FileError(file, "not a regular file");
+            }
+            failWithErrno(file);
+        }
+        struct stat status {};
+        if (::fstat(_descriptor, &status) != 0) {
+            failWithErrno(file);
+        }
+        if (!S_ISREG(status.st_mode)) {
+            throw FileError(file, "not a regular file");
+        }
+        _size = static_cast<std::uintmax_t>(status.st_size);
+        // Reading and writing wait as usual from here on, as they may for a slow disk.
+        if (::fcntl(_descriptor, F_SETFL, ::fcntl(_descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+            failWithErrno(file);
+        }
+    }
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+    ~RegularFile() { ::close(_descriptor); }
+
+    std::uintmax_t size() const { return _size; }
+
+    /// Gives the bytes read, which are fewer than asked for only at the end of the file.
+    std::size_t read(char* into, std::size_t count) const {
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t read = ::read(_descriptor, into + done, count - done);
+            if (read < 0 && errno == EINTR) {
+                continue;
+            }
+            if (read < 0) {
+                failWithErrno(_file);
+            }
+            if (read == 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(read);
+        }
+        return done;
+    }
+
+    void write(std::string_view text) const {
+        while (!text.empty()) {
+            const ssize_t written = ::write(_descriptor, text.data(), text.size());
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                failWithErrno(_file);
+            }
+            text.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+private:
+    std::filesystem::path _file;
+    int _descriptor;
+    std::uintmax_t _size = 0;
+};
 
 } // namespace
 
+void requireRegularFile(const std::filesystem::path& file) {
+    const RegularFile opened(file, O_RDONLY);
+}
+
 std::string readFile(const std::filesystem::path& file) {
-    // Asking for the size also turns away folders, pipes and devices, which could block or never end.
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) {
-        throw FileError(file, error.message());
-    }
-    if (size > MAX_FILE_BYTES) {
+    const RegularFile opened(file, O_RDONLY);
+    if (opened.size() > MAX_FILE_BYTES) {
         throw FileError(file, "the file is too large");
     }
-
-    std::string content(size, '\0');
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(content.data(), static_cast<std::streamsize>(size))) {
+    std::string content(opened.size(), '\0');
+    if (opened.read(content.data(), content.size()) != content.size()) {
         throw FileError(file, "the file cannot be read");
     }
     return content;
+}
+
+void appendToFile(const std::filesystem::path& file, std::string_view text) {
+    const RegularFile opened(file, O_WRONLY | O_APPEND | O_CREAT);
+    opened.write(text);
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
