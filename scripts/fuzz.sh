@@ -27,6 +27,7 @@ seed() {
 seed level_file tests/fixtures/every_object.json data/level/_Cleo.json
 seed atlas data/assets/*/*.xml
 seed font data/assets/survivant.fnt
+seed model data/assets/dogHouse6.DAE
 if [[ ! -d $corpus/store ]]; then
     storage=$(mktemp -d)
     printf 'play 0 0\nwait 1\n' | build/playtest --storage "$storage" >/dev/null
@@ -34,9 +35,9 @@ if [[ ! -d $corpus/store ]]; then
     rm -r "$storage"
 fi
 
-declare -A longest=([level_file]=16384 [atlas]=65536 [font]=65536 [store]=65536)
+declare -A longest=([level_file]=16384 [atlas]=65536 [font]=65536 [store]=65536 [model]=65536)
 failed=0
-for reader in level_file atlas font store; do
+for reader in level_file atlas font store model; do
     echo "Fuzzing the $reader reader for $seconds s" >&2
     # Standard error is closed to the reader: every refusal writes its one line there.
     SDL_VIDEODRIVER=offscreen "build-fuzz/${reader}_fuzz" -max_total_time="$seconds" -max_len="${longest[$reader]}" -timeout=10 -rss_limit_mb=4096 \

@@ -2,8 +2,10 @@
 #include "platform/scene/collada.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/temp_folder.h"
+#include "support/child_process.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <numbers>
 
@@ -108,6 +110,37 @@ TEST(ColladaTest, NamesAFileThatIsMissingOrBroken) {
     for (const char* name : {"cut.DAE", "missing.DAE"}) {
         EXPECT_THAT([&] { loadCollada(folder.path() / name, nullptr); },
                     testing::ThrowsMessage<FileError>(testing::HasSubstr(name)));
+    }
+}
+
+TEST(ColladaTest, RefusesWhatTheImporterCannotTakeBeforeItReadsIt) {
+    const TempFolder folder;
+    // The triangle's node in ten thousand others.
+    const std::string triangle = TRIANGLE;
+    const std::size_t scene = triangle.find("<node>");
+    const std::size_t sceneEnd = triangle.find("</visual_scene>");
+    std::string deep = triangle.substr(0, scene);
+    for (int depth = 0; depth < 10'000; ++depth) {
+        deep += "<node>";
+    }
+    deep += triangle.substr(scene, sceneEnd - scene);
+    for (int depth = 0; depth < 10'000; ++depth) {
+        deep += "</node>";
+    }
+    deep += triangle.substr(sceneEnd);
+    const auto pipe = folder.path() / "pipe.DAE";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+
+    const struct {
+        std::filesystem::path model;
+        std::string cause;
+    } cases[] = {
+        {folder.write("deep.DAE", deep), "deep.DAE: the elements nest more than 100 deep"},
+        {pipe, "pipe.DAE: not a regular file"},
+    };
+    for (const auto& refused : cases) {
+        EXPECT_ENDS_PRINTING(reportRefusal([&] { loadCollada(refused.model, nullptr); }),
+                             "^zubble: [^\n]*" + refused.cause + "\n$");
     }
 }
 
