@@ -1,0 +1,155 @@
+#include "platform/scene/collada_check.h"
+
+#include "platform/core/failure.h"
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace zubble {
+namespace {
+
+/// The importer reads nested elements and nodes by recursion, so that a crafted file can overflow the stack. The
+/// game's models nest a tenth as deep.
+constexpr int MAX_DEPTH = 100;
+/// The importer copies a node out for each of its instances, so that a few kilobytes can ask for gigabytes. The
+/// game's models have one node.
+constexpr std::uint64_t MAX_NODES = 10'000;
+
+using NodeKey = pugi::xml_node_struct*;
+
+/// The <node> elements, and how deep the elements nest.
+struct Outline {
+    std::vector<pugi::xml_node> nodes;
+    int depth = 0;
+};
+
+Outline outlineOf(pugi::xml_document& document) {
+    struct Walker : pugi::xml_tree_walker {
+        Outline outline;
+        bool for_each(pugi::xml_node& element) override {
+            if (element.type() == pugi::node_element) {
+                outline.depth = std::max(outline.depth, depth() + 1);
+                if (std::string_view(element.name()) == "node") {
+                    outline.nodes.push_back(element);
+                }
+            }
+            // Deeper than the limit is as bad as any depth: the walk can stop there.
+            return outline.depth <= MAX_DEPTH;
+        }
+    } walker;
+    document.traverse(walker);
+    return std::move(walker.outline);
+}
+
+/// Each node with the nodes that it holds and those that it instances.
+std::unordered_map<NodeKey, std::vector<NodeKey>> partsOf(const std::vector<pugi::xml_node>& nodes) {
+    std::unordered_map<std::string_view, NodeKey> byId;
+    for (const pugi::xml_node node : nodes) {
+        byId.emplace(node.attribute("id").value(), node.internal_object());
+    }
+    std::unordered_map<NodeKey, std::vector<NodeKey>> parts;
+    for (const pugi::xml_node node : nodes) {
+        std::vector<NodeKey>& own = parts[node.internal_object()];
+        for (const pugi::xml_node child : node.children()) {
+            const std::string_view kind = child.name();
+            const std::string_view url = child.attribute("url").value();
+            if (kind == "node") {
+                own.push_back(child.internal_object());
+            } else if (kind == "instance_node" && url.starts_with('#')) {
+                if (const auto instanced = byId.find(url.substr(1)); instanced != byId.end()) {
+                    own.push_back(instanced->second);
+                }
+            }
+        }
+    }
+    return parts;
+}
+
+/// A node with its parts copied out, counted up to just past the limits.
+struct Expanse {
+    std::uint64_t nodes = 1;
+    int depth = 1;
+};
+
+/// Throws when a node holds itself.
+std::unordered_map<NodeKey, Expanse> expanses(const std::filesystem::path& file,
+                                              const std::unordered_map<NodeKey, std::vector<NodeKey>>& parts) {
+    std::unordered_map<NodeKey, Expanse> measured;
+    std::unordered_map<NodeKey, bool> open;
+    struct Visit {
+        NodeKey node;
+        std::size_t nextPart;
+    };
+    std::vector<Visit> path;
+    for (const auto& entry : parts) {
+        const NodeKey start = entry.first;
+        if (open.contains(start)) {
+            continue;
+        }
+        open[start] = true;
+        path.push_back({start, 0});
+        while (!path.empty()) {
+            const NodeKey node = path.back().node;
+            const std::vector<NodeKey>& own = parts.at(node);
+            if (path.back().nextPart < own.size()) {
+                const NodeKey part = own[path.back().nextPart++];
+                if (const auto seen = open.find(part); seen == open.end()) {
+                    open[part] = true;
+                    path.push_back({part, 0});
+                } else if (seen->second) {
+                    throw FileError(file, "a node holds itself through its instances");
+                }
+                continue;
+            }
+            Expanse whole;
+            for (const NodeKey part : own) {
+                const Expanse& copy = measured.at(part);
+                whole.nodes = std::min(whole.nodes + copy.nodes, MAX_NODES + 1);
+                whole.depth = std::max(whole.depth, std::min(copy.depth + 1, MAX_DEPTH + 1));
+            }
+            measured[node] = whole;
+            open[node] = false;
+            path.pop_back();
+        }
+    }
+    return measured;
+}
+
+void checkInstances(const std::filesystem::path& file, const std::vector<pugi::xml_node>& nodes) {
+    const auto measured = expanses(file, partsOf(nodes));
+    std::uint64_t total = 0;
+    for (const pugi::xml_node node : nodes) {
+        const Expanse& copy = measured.at(node.internal_object());
+        if (copy.depth > MAX_DEPTH) {
+            throw FileError(file, fmt::format("the nodes and their instances nest more than {} deep", MAX_DEPTH));
+        }
+        // Only the outermost are copied out as they stand; the others are counted within them.
+        if (std::string_view(node.parent().name()) != "node") {
+            total = std::min(total + copy.nodes, MAX_NODES + 1);
+        }
+    }
+    if (total > MAX_NODES) {
+        throw FileError(file, fmt::format("the nodes and their instances are more than {}", MAX_NODES));
+    }
+}
+
+} // namespace
+
+void checkColladaStructure(const std::filesystem::path& file, std::string_view text) {
+    pugi::xml_document document;
+    if (const auto result = document.load_buffer(text.data(), text.size()); !result) {
+        throw FileError(file, fmt::format("broken XML at byte {}: {}", result.offset, result.description()));
+    }
+    const Outline outline = outlineOf(document);
+    if (outline.depth > MAX_DEPTH) {
+        throw FileError(file, fmt::format("the elements nest more than {} deep", MAX_DEPTH));
+    }
+    checkInstances(file, outline.nodes);
+}
+
+} // namespace zubble
