@@ -22,9 +22,10 @@ constexpr std::uint64_t MAX_NODES = 10'000;
 
 using NodeKey = pugi::xml_node_struct*;
 
-/// The <node> elements, and how deep the elements nest.
+/// The <node> and <p> elements, and how deep the elements nest.
 struct Outline {
     std::vector<pugi::xml_node> nodes;
+    std::vector<pugi::xml_node> indexLists;
     int depth = 0;
 };
 
@@ -34,8 +35,10 @@ Outline outlineOf(pugi::xml_document& document) {
         bool for_each(pugi::xml_node& element) override {
             if (element.type() == pugi::node_element) {
                 outline.depth = std::max(outline.depth, depth() + 1);
-                if (std::string_view(element.name()) == "node") {
+                if (const std::string_view name = element.name(); name == "node") {
                     outline.nodes.push_back(element);
+                } else if (name == "p") {
+                    outline.indexLists.push_back(element);
                 }
             }
             // Deeper than the limit is as bad as any depth: the walk can stop there.
@@ -138,6 +141,18 @@ void checkInstances(const std::filesystem::path& file, const std::vector<pugi::x
     }
 }
 
+/// The importer reads a list of indices for ever, and ever more of them, when it meets anything but a digit or a space.
+void checkIndexLists(const std::filesystem::path& file, const std::vector<pugi::xml_node>& lists) {
+    for (const pugi::xml_node list : lists) {
+        for (const pugi::xml_node part : list.children()) {
+            const std::string_view text = part.value();
+            if (part.type() == pugi::node_element || text.find_first_not_of("0123456789 \t\r\n") != text.npos) {
+                throw FileError(file, "a <p> holds something other than whole numbers");
+            }
+        }
+    }
+}
+
 } // namespace
 
 void checkColladaStructure(const std::filesystem::path& file, std::string_view text) {
@@ -149,6 +164,7 @@ void checkColladaStructure(const std::filesystem::path& file, std::string_view t
     if (outline.depth > MAX_DEPTH) {
         throw FileError(file, fmt::format("the elements nest more than {} deep", MAX_DEPTH));
     }
+    checkIndexLists(file, outline.indexLists);
     checkInstances(file, outline.nodes);
 }
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <numbers>
+#include <regex>
 
 namespace zubble {
 namespace {
@@ -151,6 +152,8 @@ TEST(ColladaTest, RefusesWhatTheImporterCannotTakeBeforeItReadsIt) {
     } cases[] = {
         {folder.write("deep.DAE", triangleWithin(repeated("<node>", 10'000), repeated("</node>", 10'000))),
          "deep.DAE: the elements nest more than 100 deep"},
+        {folder.write("letters.DAE", std::regex_replace(TRIANGLE, std::regex("<p>0 1 2</p>"), "<p>0 1 2x</p>")),
+         "letters.DAE: a <p> holds something other than whole numbers"},
         {folder.write("loop.DAE", triangleWithin(R"(<node id="a"><node><instance_node url="#b"/></node></node>)"
                                                  R"(<node id="b"><instance_node url="#a"/></node>)",
                                                  "")),
