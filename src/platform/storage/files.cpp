@@ -15,26 +15,41 @@ namespace zubble {
 namespace {
 
 constexpr std::uintmax_t MAX_FILE_BYTES = 64U << 20U;
-constexpr mode_t NEW_FILE_MODE = 0644;
+/// As any program makes a file: what the user's umask allows.
+constexpr mode_t NEW_FILE_MODE = 0666;
 
 [[noreturn]] void failWithErrno(const std::filesystem::path& file) {
     throw FileError(file, std::strerror(errno));
 }
 
-/// A descriptor of a regular file, closed with this object.
+/// Closes a descriptor with itself.
+struct Descriptor {
+    int number;
+
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) {
+            ::close(number);
+        }
+    }
+};
+
+/// A regular file, open.
 class RegularFile {
 public:
     /// Opening without delay lets a pipe with no writer, or no reader, answer at once instead of waiting for one.
     RegularFile(const std::filesystem::path& file, int flags)
-        : _file(file), _descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, NEW_FILE_MODE)) {
-        if (_descriptor < 0) {
+        : _file(file), _descriptor{::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, NEW_FILE_MODE)} {
+        if (_descriptor.number < 0) {
             if (errno == ENXIO || errno == EISDIR) {
                 throw FileError(file, "not a regular file");
             }
             failWithErrno(file);
         }
         struct stat status {};
-        if (::fstat(_descriptor, &status) != 0) {
+        if (::fstat(_descriptor.number, &status) != 0) {
             failWithErrno(file);
         }
         if (!S_ISREG(status.st_mode)) {
@@ -42,38 +57,34 @@ public:
         }
         _size = static_cast<std::uintmax_t>(status.st_size);
         // Reading and writing wait as usual from here on, as they may for a slow disk.
-        if (::fcntl(_descriptor, F_SETFL, ::fcntl(_descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        if (::fcntl(_descriptor.number, F_SETFL, ::fcntl(_descriptor.number, F_GETFL) & ~O_NONBLOCK) != 0) {
             failWithErrno(file);
         }
     }
-    RegularFile(const RegularFile&) = delete;
-    RegularFile& operator=(const RegularFile&) = delete;
-    ~RegularFile() { ::close(_descriptor); }
-
     std::uintmax_t size() const { return _size; }
 
     /// Gives the bytes read, which are fewer than asked for only at the end of the file.
     std::size_t read(char* into, std::size_t count) const {
         std::size_t done = 0;
         while (done < count) {
-            const ssize_t read = ::read(_descriptor, into + done, count - done);
-            if (read < 0 && errno == EINTR) {
+            const ssize_t got = ::read(_descriptor.number, into + done, count - done);
+            if (got < 0 && errno == EINTR) {
                 continue;
             }
-            if (read < 0) {
+            if (got < 0) {
                 failWithErrno(_file);
             }
-            if (read == 0) {
+            if (got == 0) {
                 break;
             }
-            done += static_cast<std::size_t>(read);
+            done += static_cast<std::size_t>(got);
         }
         return done;
     }
 
     void write(std::string_view text) const {
         while (!text.empty()) {
-            const ssize_t written = ::write(_descriptor, text.data(), text.size());
+            const ssize_t written = ::write(_descriptor.number, text.data(), text.size());
             if (written < 0 && errno == EINTR) {
                 continue;
             }
@@ -86,7 +97,7 @@ public:
 
 private:
     std::filesystem::path _file;
-    int _descriptor;
+    Descriptor _descriptor;
     std::uintmax_t _size = 0;
 };
 

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 
 #include <numbers>
-#include <regex>
 
 namespace zubble {
 namespace {
@@ -124,6 +123,10 @@ std::string triangleWithin(std::string_view before, std::string_view after) {
                        triangle.substr(sceneEnd));
 }
 
+std::string replaced(std::string text, std::string_view part, std::string_view replacement) {
+    return text.replace(text.find(part), part.size(), replacement);
+}
+
 std::string repeated(std::string_view text, int times) {
     std::string all;
     for (int time = 0; time < times; ++time) {
@@ -152,7 +155,7 @@ TEST(ColladaTest, RefusesWhatTheImporterCannotTakeBeforeItReadsIt) {
     } cases[] = {
         {folder.write("deep.DAE", triangleWithin(repeated("<node>", 10'000), repeated("</node>", 10'000))),
          "deep.DAE: the elements nest more than 100 deep"},
-        {folder.write("letters.DAE", std::regex_replace(TRIANGLE, std::regex("<p>0 1 2</p>"), "<p>0 1 2x</p>")),
+        {folder.write("letters.DAE", replaced(TRIANGLE, "<p>0 1 2</p>", "<p>0 1 2x</p>")),
          "letters.DAE: a <p> holds something other than whole numbers"},
         {folder.write("loop.DAE", triangleWithin(R"(<node id="a"><node><instance_node url="#b"/></node></node>)"
                                                  R"(<node id="b"><instance_node url="#a"/></node>)",
