@@ -22,10 +22,12 @@ constexpr std::uint64_t MAX_NODES = 10'000;
 
 using NodeKey = pugi::xml_node_struct*;
 
-/// The <node> and <p> elements, and how deep the elements nest.
+/// The <node> and <p> elements, whether an instance of a geometry or a scene refers outside the file, and how deep the
+/// elements nest.
 struct Outline {
     std::vector<pugi::xml_node> nodes;
     std::vector<pugi::xml_node> indexLists;
+    bool refersOutside = false;
     int depth = 0;
 };
 
@@ -35,11 +37,15 @@ Outline outlineOf(pugi::xml_document& document) {
         bool for_each(pugi::xml_node& element) override {
             if (element.type() == pugi::node_element) {
                 outline.depth = std::max(outline.depth, depth() + 1);
-                if (const std::string_view name = element.name(); name == "node") {
+                const std::string_view name = element.name();
+                if (name == "node") {
                     outline.nodes.push_back(element);
                 } else if (name == "p") {
                     outline.indexLists.push_back(element);
                 }
+                const pugi::xml_attribute url = element.attribute("url");
+                const bool refusedByTheImporter = name == "instance_geometry" || name == "instance_visual_scene";
+                outline.refersOutside |= refusedByTheImporter && url && url.value()[0] != '#';
             }
             // Deeper than the limit is as bad as any depth: the walk can stop there.
             return outline.depth <= MAX_DEPTH;
@@ -163,6 +169,10 @@ void checkColladaStructure(const std::filesystem::path& file, std::string_view t
     const Outline outline = outlineOf(document);
     if (outline.depth > MAX_DEPTH) {
         throw FileError(file, fmt::format("the elements nest more than {} deep", MAX_DEPTH));
+    }
+    // The importer refuses these too, but loses memory on the way.
+    if (outline.refersOutside) {
+        throw FileError(file, "an instance refers to something outside the file");
     }
     checkIndexLists(file, outline.indexLists);
     checkInstances(file, outline.nodes);

@@ -157,6 +157,8 @@ TEST(ColladaTest, RefusesWhatTheImporterCannotTakeBeforeItReadsIt) {
          "deep.DAE: the elements nest more than 100 deep"},
         {folder.write("letters.DAE", replaced(TRIANGLE, "<p>0 1 2</p>", "<p>0 1 2x</p>")),
          "letters.DAE: a <p> holds something other than whole numbers"},
+        {folder.write("outside.DAE", replaced(TRIANGLE, R"(url="#s")", R"(url="other.DAE#s")")),
+         "outside.DAE: an instance refers to something outside the file"},
         {folder.write("loop.DAE", triangleWithin(R"(<node id="a"><node><instance_node url="#b"/></node></node>)"
                                                  R"(<node id="b"><instance_node url="#a"/></node>)",
                                                  "")),
