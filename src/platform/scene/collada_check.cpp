@@ -22,14 +22,21 @@ constexpr std::uint64_t MAX_NODES = 10'000;
 
 using NodeKey = pugi::xml_node_struct*;
 
-/// The <node> and <p> elements, whether an instance of a geometry or a scene refers outside the file, and how deep the
-/// elements nest.
+/// The <node> and <p> elements, whether an instance of a geometry or a scene refers outside the file, whether an
+/// array does not count its values, and how deep the elements nest.
 struct Outline {
     std::vector<pugi::xml_node> nodes;
     std::vector<pugi::xml_node> indexLists;
     bool refersOutside = false;
+    bool uncountedArray = false;
     int depth = 0;
 };
+
+/// A whole number above 0, in digits alone.
+bool isCount(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == text.npos &&
+           text.find_first_not_of('0') != text.npos;
+}
 
 Outline outlineOf(pugi::xml_document& document) {
     struct Walker : pugi::xml_tree_walker {
@@ -46,6 +53,7 @@ Outline outlineOf(pugi::xml_document& document) {
                 const pugi::xml_attribute url = element.attribute("url");
                 const bool refusedByTheImporter = name == "instance_geometry" || name == "instance_visual_scene";
                 outline.refersOutside |= refusedByTheImporter && url && url.value()[0] != '#';
+                outline.uncountedArray |= name.ends_with("_array") && !isCount(element.attribute("count").value());
             }
             // Deeper than the limit is as bad as any depth: the walk can stop there.
             return outline.depth <= MAX_DEPTH;
@@ -173,6 +181,10 @@ void checkColladaStructure(const std::filesystem::path& file, std::string_view t
     // The importer refuses these too, but loses memory on the way.
     if (outline.refersOutside) {
         throw FileError(file, "an instance refers to something outside the file");
+    }
+    // The importer reads a missing count as 0, and then reads what it did not keep.
+    if (outline.uncountedArray) {
+        throw FileError(file, "an array does not give the count of its values");
     }
     checkIndexLists(file, outline.indexLists);
     checkInstances(file, outline.nodes);

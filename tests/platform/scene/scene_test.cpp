@@ -159,6 +159,8 @@ TEST(ColladaTest, RefusesWhatTheImporterCannotTakeBeforeItReadsIt) {
          "letters.DAE: a <p> holds something other than whole numbers"},
         {folder.write("outside.DAE", replaced(TRIANGLE, R"(url="#s")", R"(url="other.DAE#s")")),
          "outside.DAE: an instance refers to something outside the file"},
+        {folder.write("uncounted.DAE", replaced(TRIANGLE, R"(count="9")", R"(count="")")),
+         "uncounted.DAE: an array does not give the count of its values"},
         {folder.write("loop.DAE", triangleWithin(R"(<node id="a"><node><instance_node url="#b"/></node></node>)"
                                                  R"(<node id="b"><instance_node url="#a"/></node>)",
                                                  "")),
