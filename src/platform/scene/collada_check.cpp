@@ -23,14 +23,18 @@ constexpr std::uint64_t MAX_NODES = 10'000;
 using NodeKey = pugi::xml_node_struct*;
 
 /// The <node> and <p> elements, whether an instance of a geometry or a scene refers outside the file, whether an
-/// array does not count its values, and how deep the elements nest.
+/// array does not count its values, whether counted primitives lack their indices, and how deep the elements nest.
 struct Outline {
     std::vector<pugi::xml_node> nodes;
     std::vector<pugi::xml_node> indexLists;
     bool refersOutside = false;
     bool uncountedArray = false;
+    bool primitivesWithoutIndices = false;
     int depth = 0;
 };
+
+constexpr std::string_view PRIMITIVE_LISTS[] = {"lines",     "linestrips", "polygons", "polylist",
+                                                "triangles", "trifans",    "tristrips"};
 
 /// A whole number above 0, in digits alone.
 bool isCount(std::string_view text) {
@@ -54,6 +58,9 @@ Outline outlineOf(pugi::xml_document& document) {
                 const bool refusedByTheImporter = name == "instance_geometry" || name == "instance_visual_scene";
                 outline.refersOutside |= refusedByTheImporter && url && url.value()[0] != '#';
                 outline.uncountedArray |= name.ends_with("_array") && !isCount(element.attribute("count").value());
+                outline.primitivesWithoutIndices |=
+                    std::ranges::find(PRIMITIVE_LISTS, name) != std::end(PRIMITIVE_LISTS) &&
+                    isCount(element.attribute("count").value()) && !element.child("p");
             }
             // Deeper than the limit is as bad as any depth: the walk can stop there.
             return outline.depth <= MAX_DEPTH;
@@ -185,6 +192,10 @@ void checkColladaStructure(const std::filesystem::path& file, std::string_view t
     // The importer reads a missing count as 0, and then reads what it did not keep.
     if (outline.uncountedArray) {
         throw FileError(file, "an array does not give the count of its values");
+    }
+    // The importer stops the whole program when the primitives that it finds are fewer than their count.
+    if (outline.primitivesWithoutIndices) {
+        throw FileError(file, "a list of primitives has a count but no <p>");
     }
     checkIndexLists(file, outline.indexLists);
     checkInstances(file, outline.nodes);

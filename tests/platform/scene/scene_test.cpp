@@ -161,6 +161,8 @@ TEST(ColladaTest, RefusesWhatTheImporterCannotTakeBeforeItReadsIt) {
          "outside.DAE: an instance refers to something outside the file"},
         {folder.write("uncounted.DAE", replaced(TRIANGLE, R"(count="9")", R"(count="")")),
          "uncounted.DAE: an array does not give the count of its values"},
+        {folder.write("unlisted.DAE", replaced(TRIANGLE, "<p>0 1 2</p>", "")),
+         "unlisted.DAE: a list of primitives has a count but no <p>"},
         {folder.write("loop.DAE", triangleWithin(R"(<node id="a"><node><instance_node url="#b"/></node></node>)"
                                                  R"(<node id="b"><instance_node url="#a"/></node>)",
                                                  "")),
