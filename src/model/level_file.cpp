@@ -36,6 +36,9 @@ struct LevelRecords {
 constexpr double MAX_MAGNITUDE = 100'000;
 /// Speeds are distances divided by a time, so a time must not be next to nothing either.
 constexpr double MIN_SECONDS = 0.001;
+/// Cubes a second. The levels' platforms go at most 4, and the dog's own landings leave at 11: one faster than this
+/// crosses a cube in a sub-step of the physics, and only flings the dog away.
+constexpr double MAX_PLATFORM_SPEED = 100;
 constexpr std::size_t MAX_CAUSE_LENGTH = 300;
 
 class BadLevel : public std::runtime_error {
@@ -247,14 +250,22 @@ Required& require(const Entity& entity, std::string_view className) {
     return *component;
 }
 
+void requirePlayableSpeed(const Entity& entity, const PosC& start, const MovingC& end) {
+    const double distance = std::hypot(end.x - start.x, end.y - start.y, end.z - start.z);
+    if (const double speed = distance / end.time; speed > MAX_PLATFORM_SPEED) {
+        throw BadLevel("the moving platform \"{}\" goes at {:.6g} cubes a second, but at most {} can be played",
+                       entity.name(), speed, MAX_PLATFORM_SPEED);
+    }
+}
+
 void requireComponentsOfKind(const Entity& entity, const TypeC& kind) {
-    require<PosC>(entity, "PosC");
+    const auto& position = require<PosC>(entity, "PosC");
     if (kind.type == ObjectType::Wall || kind.type == ObjectType::Platform) {
         require<CubeC>(entity, "CubeC");
     }
     switch (kind.subType) {
     case SubType::PlatformMoving:
-        require<MovingC>(entity, "MovingC");
+        requirePlayableSpeed(entity, position, require<MovingC>(entity, "MovingC"));
         break;
     case SubType::PlatformLifeLimit:
         require<LifeC>(entity, "LifeC");

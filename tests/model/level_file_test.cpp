@@ -139,6 +139,7 @@ TEST_F(LevelFileTest, ABadFileIsRefusedWholeWithItsCause) {
         {levelWith("/components/5/properties/lifes/value", 0), "lifes"},
         {levelWith("/components/5/properties/lifes/value", 4), "lifes"},
         {levelWith("/components/4/properties/time/value", 0), "time"},
+        {levelWith("/components/4/properties/time/value", 0.001), "platform \"lift\" goes at 9604.69 cubes a second"},
     };
     for (const auto& [text, cause] : cases) {
         SCOPED_TRACE(cause);

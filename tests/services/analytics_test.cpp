@@ -1,11 +1,14 @@
 #include "platform/analytics/analytics_log.h"
 #include "platform/storage/temp_folder.h"
 #include "services/google_analytics_wrapper.h"
+#include "support/child_process.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 namespace zubble {
 namespace {
@@ -49,16 +52,27 @@ TEST_F(AnalyticsTest, WithoutAnIdentifierNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsReportedOnce) {
-    std::filesystem::create_directories(file);
-    AnalyticsLog log(runtime.timers, "T-1", file);
-    GoogleAnalyticsWrapper analytics(log);
-    testing::internal::CaptureStderr();
-    for (int hit = 0; hit < 2; ++hit) {
-        analytics.logEvent("Level Start", "jump quantity", "level", hit);
-        run(21);
+TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsReportedOnceAndNeverWaitedFor) {
+    const auto logTwiceAndEnd = [this] {
+        AnalyticsLog log(runtime.timers, "T-1", file);
+        GoogleAnalyticsWrapper analytics(log);
+        for (int hit = 0; hit < 2; ++hit) {
+            analytics.logEvent("Level Start", "jump quantity", "level", hit);
+            run(21);
+        }
+        analytics.logEvent("Level Start", "jump quantity", "level", 2);
+    };
+    const std::function<void()> obstacles[] = {
+        [this] { std::filesystem::create_directories(file); },
+        // A pipe that no one reads would hold the writer up for ever.
+        [this] { ASSERT_EQ(::mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); },
+    };
+    std::filesystem::create_directories(file.parent_path());
+    for (const auto& putInTheWay : obstacles) {
+        std::filesystem::remove_all(file);
+        putInTheWay();
+        EXPECT_ENDS_PRINTING(logTwiceAndEnd(), "^zubble: [^\n]*analytics.jsonl: not a regular file\n$");
     }
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*analytics.jsonl[^\n]*\n"));
 }
 
 } // namespace

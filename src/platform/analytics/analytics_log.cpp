@@ -1,12 +1,9 @@
 #include "platform/analytics/analytics_log.h"
 
 #include "platform/core/failure.h"
+#include "platform/storage/files.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
 namespace zubble {
 namespace {
@@ -54,10 +51,13 @@ void AnalyticsLog::dispatch() {
     }
     std::error_code shownByTheWrite;
     std::filesystem::create_directories(_file.parent_path(), shownByTheWrite);
-    std::ofstream stream(_file, std::ios::app);
-    if (!(stream << _queuedLines << std::flush) && !_failureReported) {
-        reportFailure(FileError(_file, std::strerror(errno)).what());
-        _failureReported = true;
+    try {
+        appendToFile(_file, _queuedLines);
+    } catch (const FileError& failure) {
+        if (!_failureReported) {
+            reportFailure(failure.what());
+            _failureReported = true;
+        }
     }
     _queuedLines.clear();
 }

@@ -78,22 +78,10 @@ bool isOldTagAt(std::string_view bytes, std::size_t at) {
     return bytes.size() - at == OLD_TAG_BYTES && bytes.substr(at).starts_with(OLD_TAG);
 }
 
-/// A pipe or a device in its place would keep the game waiting for its end.
-void requireRegularFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (error) {
-        throw FileError(file, error.message());
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        throw FileError(file, "not a regular file");
-    }
-}
-
 } // namespace
 
 std::string readMp3(const std::filesystem::path& file) {
-    requireRegularFile(file);
+    // Refuses a pipe or a device in its place, which would keep the game waiting for its end.
     std::string content = readFile(file);
     const std::string_view bytes = content;
     const std::size_t start = tagLength(bytes);

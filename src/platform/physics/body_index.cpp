@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zubble {
 
@@ -16,13 +17,42 @@ std::int32_t cellOf(double coordinate) {
     return static_cast<std::int32_t>(std::clamp(std::floor(coordinate / CELL_SIZE), -FARTHEST_CELL, FARTHEST_CELL));
 }
 
+std::uint64_t keyOf(std::int32_t x, std::int32_t y) {
+    return std::uint64_t{static_cast<std::uint32_t>(x)} << 32U | static_cast<std::uint32_t>(y);
+}
+
+/// The cells that a rectangle overlaps.
+struct CellSpan {
+    std::int32_t left;
+    std::int32_t right;
+    std::int32_t bottom;
+    std::int32_t top;
+
+    CellSpan(glm::dvec2 centre, glm::dvec2 extent)
+        : left(cellOf(centre.x - extent.x)), right(cellOf(centre.x + extent.x)), bottom(cellOf(centre.y - extent.y)),
+          top(cellOf(centre.y + extent.y)) {}
+
+    double count() const { return (static_cast<double>(right) - left + 1) * (static_cast<double>(top) - bottom + 1); }
+
+    bool holds(std::uint64_t key) const {
+        const auto x = static_cast<std::int32_t>(key >> 32U);
+        const auto y = static_cast<std::int32_t>(key & 0xFFFF'FFFFU);
+        return x >= left && x <= right && y >= bottom && y <= top;
+    }
+};
+
 template <typename Visitor>
-void forEachCell(glm::dvec2 centre, glm::dvec2 extent, Visitor&& visit) {
-    for (std::int32_t x = cellOf(centre.x - extent.x); x <= cellOf(centre.x + extent.x); ++x) {
-        for (std::int32_t y = cellOf(centre.y - extent.y); y <= cellOf(centre.y + extent.y); ++y) {
-            visit(std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(y));
+void forEachCell(const CellSpan& span, Visitor&& visit) {
+    for (std::int32_t x = span.left; x <= span.right; ++x) {
+        for (std::int32_t y = span.bottom; y <= span.top; ++y) {
+            visit(keyOf(x, y));
         }
     }
+}
+
+template <typename Visitor>
+void forEachCell(glm::dvec2 centre, glm::dvec2 extent, Visitor&& visit) {
+    forEachCell(CellSpan(centre, extent), std::forward<Visitor>(visit));
 }
 
 glm::dvec2 extentOf(const Body& body) {
@@ -81,11 +111,20 @@ std::vector<BodyPtr> BodyIndex::near(glm::dvec2 centre, double reach, double sec
         }
     };
     collect(_moving);
-    forEachCell(centre, glm::dvec2(reach), [&](std::uint64_t cell) {
-        if (const auto bodies = _cells.find(cell); bodies != _cells.end()) {
-            collect(bodies->second);
+    // A disc flung far in one step reaches over more cells than there are: then the few that exist are looked at.
+    if (const CellSpan span(centre, glm::dvec2(reach)); span.count() > static_cast<double>(_cells.size())) {
+        for (const auto& [cell, bodies] : _cells) {
+            if (span.holds(cell)) {
+                collect(bodies);
+            }
         }
-    });
+    } else {
+        forEachCell(span, [&](std::uint64_t cell) {
+            if (const auto bodies = _cells.find(cell); bodies != _cells.end()) {
+                collect(bodies->second);
+            }
+        });
+    }
 
     std::ranges::sort(found, {}, &Body::arrival);
     found.erase(std::unique(found.begin(), found.end()), found.end());

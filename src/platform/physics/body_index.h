@@ -20,7 +20,8 @@ public:
     /// Moves every moving body on at its velocity.
     void advance(double seconds);
 
-    /// Every body whose bounds come within `reach` of `centre` during the next `seconds`, in order of arrival.
+    /// Every body whose bounds come within `reach` of `centre` during the next `seconds`, in order of arrival. Costs
+    /// no more than the moving bodies and the fewer of the cells reached over and the cells held, whatever the reach.
     std::vector<BodyPtr> near(glm::dvec2 centre, double reach, double seconds = 0) const;
 
 private:

@@ -1,6 +1,8 @@
 #include "platform/scene/collada.h"
 
 #include "platform/core/failure.h"
+#include "platform/scene/collada_check.h"
+#include "platform/storage/files.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/config.h>
@@ -30,10 +32,14 @@ void appendTriangles(const aiMesh& mesh, std::vector<Geometry::Vertex>& vertices
 MeshPtr loadCollada(const std::filesystem::path& file, TexturePtr texture) {
     constexpr unsigned STEPS =
         aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_PreTransformVertices | aiProcess_FlipUVs;
+    // The importer is handed the bytes, so that it never opens a path itself, which could be a pipe.
+    const std::string text = readFile(file);
+    checkColladaStructure(file, text);
+
     Assimp::Importer importer;
     // A file without geometry is broken; the importer would make up a stick figure for it.
     importer.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
-    const aiScene* model = importer.ReadFile(file.string(), STEPS);
+    const aiScene* model = importer.ReadFileFromMemory(text.data(), text.size(), STEPS, "dae");
     if (!model) {
         throw FileError(file, importer.GetErrorString());
     }

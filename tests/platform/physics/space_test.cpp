@@ -1,9 +1,11 @@
 #include "platform/physics/space.h"
+#include "support/child_process.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace zubble {
 namespace {
@@ -123,6 +125,20 @@ TEST_P(Physics, NothingTunnels) {
     dog->setVelocity({0, 0});
     space.step(1);
     EXPECT_GT(dog->position().y, RESTING_HEIGHT);
+}
+
+TEST_P(Physics, ADogFlungFarInOneStepStillLands) {
+    useTheLandingRule();
+    addRow(-3, 3);
+    // Ten million units in a sub-step: a step used to look at every cell of the grid on the way.
+    dog->setPosition({0, 1e7});
+    dog->setVelocity({0, -4e9});
+    EXPECT_ENDS_PRINTING(
+        {
+            run(0.1);
+            std::fprintf(stderr, "landed %zu times\n", landingSpeeds.size());
+        },
+        "^landed 1 times\n$");
 }
 
 TEST_P(Physics, AMovingBoxCarriesTheDog) {

@@ -2,8 +2,11 @@
 #include "platform/scene/collada.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/temp_folder.h"
+#include "support/child_process.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <numbers>
 
@@ -108,6 +111,71 @@ TEST(ColladaTest, NamesAFileThatIsMissingOrBroken) {
     for (const char* name : {"cut.DAE", "missing.DAE"}) {
         EXPECT_THAT([&] { loadCollada(folder.path() / name, nullptr); },
                     testing::ThrowsMessage<FileError>(testing::HasSubstr(name)));
+    }
+}
+
+/// The triangle's model with `before` and `after` around its node in the scene.
+std::string triangleWithin(std::string_view before, std::string_view after) {
+    const std::string triangle = TRIANGLE;
+    const std::size_t node = triangle.find("<node>");
+    const std::size_t sceneEnd = triangle.find("</visual_scene>");
+    return fmt::format("{}{}{}{}{}", triangle.substr(0, node), before, triangle.substr(node, sceneEnd - node), after,
+                       triangle.substr(sceneEnd));
+}
+
+std::string replaced(std::string text, std::string_view part, std::string_view replacement) {
+    return text.replace(text.find(part), part.size(), replacement);
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) {
+        all += text;
+    }
+    return all;
+}
+
+/// Nodes named n0 to n`count - 1`, each of which instances the one before it `copies` times.
+std::string instancingChain(int count, int copies) {
+    std::string chain = R"(<node id="n0"/>)";
+    for (int node = 1; node < count; ++node) {
+        chain += fmt::format(R"(<node id="n{}">{}</node>)", node,
+                             repeated(fmt::format(R"(<instance_node url="#n{}"/>)", node - 1), copies));
+    }
+    return chain;
+}
+
+TEST(ColladaTest, RefusesWhatTheImporterCannotTakeBeforeItReadsIt) {
+    const TempFolder folder;
+    const auto pipe = folder.path() / "pipe.DAE";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    const struct {
+        std::filesystem::path model;
+        std::string cause;
+    } cases[] = {
+        {folder.write("deep.DAE", triangleWithin(repeated("<node>", 10'000), repeated("</node>", 10'000))),
+         "deep.DAE: the elements nest more than 100 deep"},
+        {folder.write("letters.DAE", replaced(TRIANGLE, "<p>0 1 2</p>", "<p>0 1 2x</p>")),
+         "letters.DAE: a <p> holds something other than whole numbers"},
+        {folder.write("outside.DAE", replaced(TRIANGLE, R"(url="#s")", R"(url="other.DAE#s")")),
+         "outside.DAE: an instance refers to something outside the file"},
+        {folder.write("uncounted.DAE", replaced(TRIANGLE, R"(count="9")", R"(count="")")),
+         "uncounted.DAE: an array does not give the count of its values"},
+        {folder.write("unlisted.DAE", replaced(TRIANGLE, "<p>0 1 2</p>", "")),
+         "unlisted.DAE: a list of primitives has a count but no <p>"},
+        {folder.write("loop.DAE", triangleWithin(R"(<node id="a"><node><instance_node url="#b"/></node></node>)"
+                                                 R"(<node id="b"><instance_node url="#a"/></node>)",
+                                                 "")),
+         "loop.DAE: a node holds itself through its instances"},
+        {folder.write("chain.DAE", triangleWithin(instancingChain(20'000, 1), "")),
+         "chain.DAE: the nodes and their instances nest more than 100 deep"},
+        {folder.write("copies.DAE", triangleWithin(instancingChain(21, 2), "")),
+         "copies.DAE: the nodes and their instances are more than 10000"},
+        {pipe, "pipe.DAE: not a regular file"},
+    };
+    for (const auto& refused : cases) {
+        EXPECT_ENDS_PRINTING(reportRefusal([&] { loadCollada(refused.model, nullptr); }),
+                             "^zubble: [^\n]*" + refused.cause + "\n$");
     }
 }
 
