@@ -30,6 +30,9 @@ struct Outline {
     bool refersOutside = false;
     bool uncountedArray = false;
     bool primitivesWithoutIndices = false;
+    /// The arrays by their id, with their counts, and the accessors that read them.
+    std::unordered_map<std::string_view, std::uint64_t> arrayCounts;
+    std::vector<pugi::xml_node> accessors;
     int depth = 0;
 };
 
@@ -53,6 +56,11 @@ Outline outlineOf(pugi::xml_document& document) {
                     outline.nodes.push_back(element);
                 } else if (name == "p") {
                     outline.indexLists.push_back(element);
+                } else if (name == "accessor") {
+                    outline.accessors.push_back(element);
+                } else if (name.ends_with("_array")) {
+                    outline.arrayCounts.emplace(element.attribute("id").value(),
+                                                element.attribute("count").as_ullong());
                 }
                 const pugi::xml_attribute url = element.attribute("url");
                 const bool refusedByTheImporter = name == "instance_geometry" || name == "instance_visual_scene";
@@ -174,6 +182,24 @@ void checkIndexLists(const std::filesystem::path& file, const std::vector<pugi::
     }
 }
 
+/// The importer reads as many values as an accessor asks for, whatever its array holds. An accessor of an array
+/// that is not there it refuses itself.
+void checkAccessors(const std::filesystem::path& file, const Outline& outline) {
+    for (const pugi::xml_node accessor : outline.accessors) {
+        const std::string_view source = accessor.attribute("source").value();
+        const auto array =
+            source.starts_with('#') ? outline.arrayCounts.find(source.substr(1)) : outline.arrayCounts.end();
+        // Counts past a few billion cannot be multiplied safely, and no model holds so many values.
+        constexpr std::uint64_t MOST = 1ULL << 31U;
+        const std::uint64_t count = std::min<std::uint64_t>(accessor.attribute("count").as_ullong(), MOST);
+        const std::uint64_t stride = std::min<std::uint64_t>(accessor.attribute("stride").as_ullong(1), MOST);
+        const std::uint64_t offset = std::min<std::uint64_t>(accessor.attribute("offset").as_ullong(), MOST);
+        if (array != outline.arrayCounts.end() && offset + count * stride > array->second) {
+            throw FileError(file, fmt::format("an accessor reads more values than its array \"{}\" holds", source));
+        }
+    }
+}
+
 } // namespace
 
 void checkColladaStructure(const std::filesystem::path& file, std::string_view text) {
@@ -198,6 +224,7 @@ void checkColladaStructure(const std::filesystem::path& file, std::string_view t
         throw FileError(file, "a list of primitives has a count but no <p>");
     }
     checkIndexLists(file, outline.indexLists);
+    checkAccessors(file, outline);
     checkInstances(file, outline.nodes);
 }
 

@@ -163,6 +163,8 @@ TEST(ColladaTest, RefusesWhatTheImporterCannotTakeBeforeItReadsIt) {
          "uncounted.DAE: an array does not give the count of its values"},
         {folder.write("unlisted.DAE", replaced(TRIANGLE, "<p>0 1 2</p>", "")),
          "unlisted.DAE: a list of primitives has a count but no <p>"},
+        {folder.write("overread.DAE", replaced(TRIANGLE, R"(count="3" stride="3")", R"(count="108" stride="3")")),
+         R"(overread.DAE: an accessor reads more values than its array "#pa" holds)"},
         {folder.write("loop.DAE", triangleWithin(R"(<node id="a"><node><instance_node url="#b"/></node></node>)"
                                                  R"(<node id="b"><instance_node url="#a"/></node>)",
                                                  "")),
