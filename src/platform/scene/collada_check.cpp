@@ -33,6 +33,7 @@ struct Outline {
     /// The arrays by their id, with their counts, and the accessors that read them.
     std::unordered_map<std::string_view, std::uint64_t> arrayCounts;
     std::vector<pugi::xml_node> accessors;
+    std::vector<pugi::xml_node> effects;
     int depth = 0;
 };
 
@@ -56,6 +57,8 @@ Outline outlineOf(pugi::xml_document& document) {
                     outline.nodes.push_back(element);
                 } else if (name == "p") {
                     outline.indexLists.push_back(element);
+                } else if (name == "effect") {
+                    outline.effects.push_back(element);
                 } else if (name == "accessor") {
                     outline.accessors.push_back(element);
                 } else if (name.ends_with("_array")) {
@@ -200,6 +203,30 @@ void checkAccessors(const std::filesystem::path& file, const Outline& outline) {
     }
 }
 
+/// The importer follows a texture from sampler to surface to picture by the parameters' names, for as long as a name
+/// leads to another parameter.
+void checkEffectParameters(const std::filesystem::path& file, const Outline& outline) {
+    for (const pugi::xml_node effect : outline.effects) {
+        std::unordered_map<std::string_view, std::string_view> namedBy;
+        for (const pugi::xpath_node found : effect.select_nodes(".//newparam")) {
+            const pugi::xml_node parameter = found.node();
+            const pugi::xml_node value = parameter.first_child();
+            const pugi::xml_node next = value.child("source") ? value.child("source") : value.child("init_from");
+            namedBy.emplace(parameter.attribute("sid").value(), next.text().get());
+        }
+        for (const auto& [start, name] : namedBy) {
+            std::string_view at = name;
+            // A chain longer than the parameters has come back to one of them.
+            for (std::size_t step = 0; namedBy.contains(at); ++step) {
+                if (step == namedBy.size()) {
+                    throw FileError(file, fmt::format("the texture parameter \"{}\" leads back to itself", start));
+                }
+                at = namedBy.at(at);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void checkColladaStructure(const std::filesystem::path& file, std::string_view text) {
@@ -225,6 +252,7 @@ void checkColladaStructure(const std::filesystem::path& file, std::string_view t
     }
     checkIndexLists(file, outline.indexLists);
     checkAccessors(file, outline);
+    checkEffectParameters(file, outline);
     checkInstances(file, outline.nodes);
 }
 

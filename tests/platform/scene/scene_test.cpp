@@ -1,6 +1,7 @@
 #include "platform/core/failure.h"
 #include "platform/scene/collada.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/files.h"
 #include "platform/storage/temp_folder.h"
 #include "support/child_process.h"
 
@@ -163,6 +164,9 @@ TEST(ColladaTest, RefusesWhatTheImporterCannotTakeBeforeItReadsIt) {
          "uncounted.DAE: an array does not give the count of its values"},
         {folder.write("unlisted.DAE", replaced(TRIANGLE, "<p>0 1 2</p>", "")),
          "unlisted.DAE: a list of primitives has a count but no <p>"},
+        {folder.write("circle.DAE", replaced(readFile(ZUBBLE_SOURCE_DIR "/data/assets/dogHouse6.DAE"),
+                                             "<init_from>picture</init_from>", "<init_from>sampler</init_from>")),
+         R"(circle.DAE: the texture parameter "[a-z]+" leads back to itself)"},
         {folder.write("overread.DAE", replaced(TRIANGLE, R"(count="3" stride="3")", R"(count="108" stride="3")")),
          R"(overread.DAE: an accessor reads more values than its array "#pa" holds)"},
         {folder.write("loop.DAE", triangleWithin(R"(<node id="a"><node><instance_node url="#b"/></node></node>)"
