@@ -29,6 +29,7 @@ struct Outline {
     std::vector<pugi::xml_node> indexLists;
     bool refersOutside = false;
     bool uncountedArray = false;
+    bool overcountedArray = false;
     bool primitivesWithoutIndices = false;
     /// The arrays by their id, with their counts, and the accessors that read them.
     std::unordered_map<std::string_view, std::uint64_t> arrayCounts;
@@ -62,8 +63,10 @@ Outline outlineOf(pugi::xml_document& document) {
                 } else if (name == "accessor") {
                     outline.accessors.push_back(element);
                 } else if (name.ends_with("_array")) {
-                    outline.arrayCounts.emplace(element.attribute("id").value(),
-                                                element.attribute("count").as_ullong());
+                    const std::uint64_t count = element.attribute("count").as_ullong();
+                    outline.arrayCounts.emplace(element.attribute("id").value(), count);
+                    // Each value takes a character at least, and a space between it and the next.
+                    outline.overcountedArray |= count > (std::string_view(element.text().get()).size() + 1) / 2;
                 }
                 const pugi::xml_attribute url = element.attribute("url");
                 const bool refusedByTheImporter = name == "instance_geometry" || name == "instance_visual_scene";
@@ -245,6 +248,10 @@ void checkColladaStructure(const std::filesystem::path& file, std::string_view t
     // The importer reads a missing count as 0, and then reads what it did not keep.
     if (outline.uncountedArray) {
         throw FileError(file, "an array does not give the count of its values");
+    }
+    // The importer makes room for them all before it reads them, and takes as long as it fills them.
+    if (outline.overcountedArray) {
+        throw FileError(file, "an array counts more values than it holds");
     }
     // The importer stops the whole program when the primitives that it finds are fewer than their count.
     if (outline.primitivesWithoutIndices) {

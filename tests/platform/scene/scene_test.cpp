@@ -167,6 +167,9 @@ TEST(ColladaTest, RefusesWhatTheImporterCannotTakeBeforeItReadsIt) {
         {folder.write("circle.DAE", replaced(readFile(ZUBBLE_SOURCE_DIR "/data/assets/dogHouse6.DAE"),
                                              "<init_from>picture</init_from>", "<init_from>sampler</init_from>")),
          R"(circle.DAE: the texture parameter "[a-z]+" leads back to itself)"},
+        {folder.write("overcounted.DAE", replaced(readFile(ZUBBLE_SOURCE_DIR "/data/assets/dogHouse6.DAE"),
+                                                  R"(count="324")", R"(count="5555555555555555555555324")")),
+         "overcounted.DAE: an array counts more values than it holds"},
         {folder.write("overread.DAE", replaced(TRIANGLE, R"(count="3" stride="3")", R"(count="108" stride="3")")),
          R"(overread.DAE: an accessor reads more values than its array "#pa" holds)"},
         {folder.write("loop.DAE", triangleWithin(R"(<node id="a"><node><instance_node url="#b"/></node></node>)"
