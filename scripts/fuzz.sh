@@ -45,7 +45,7 @@ failed=0
 for reader in level_file atlas font store mp3 model; do
     echo "Fuzzing the $reader reader for $seconds s" >&2
     # Standard error is closed to the reader: every refusal writes its one line there.
-    SDL_VIDEODRIVER=offscreen "build-fuzz/${reader}_fuzz" -max_total_time="$seconds" -max_len="${longest[$reader]}" -timeout=10 -rss_limit_mb=4096 \
+    ASAN_OPTIONS=detect_leaks="${leaks[$reader]}" SDL_VIDEODRIVER=offscreen "build-fuzz/${reader}_fuzz" -max_total_time="$seconds" -max_len="${longest[$reader]}" -timeout=10 -rss_limit_mb=4096 \
         -detect_leaks="${leaks[$reader]}" -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$findings/${reader}-" "$corpus/$reader" || failed=1
 done
 exit $failed
