@@ -1,6 +1,7 @@
 #include "levels/course.h"
 #include "levels/statement.h"
 #include "playtest/level_trial.h"
+#include "playtest/needed_turns.h"
 #include "shipped_data.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +92,25 @@ TEST(Pilot, LetsATurnSetTheDogDownInTheHouseOnlyWhenTheHouseIsNext) {
             [&] { Pilot(trial.driver, route).fly(); },
             ThrowsMessage<SourceError>(HasSubstr("a.route:2: \"take white1\": the dog ran into the house first")));
     }
+}
+
+TEST(Pilot, FindsTheTurnsThatARouteCanDoWithout) {
+    const LevelSource level = parseLevel(R"(# The flock's meadow is six cubes off in front, but two side-on.
+        dog 0 3 0, ground -2..2 0 0
+        ground 9 0 3..8, sheep 9 2 4, sheep 9 2 5, sheep 9 2 6, black 9 2 7, house 9 1 8)",
+                                         "a.level");
+    const char* const TAKE_ALL = "\ntake white1, take white2, take white3, take black, house";
+    {
+        const Route needed = parseRoute(std::string("land 2 0 0, turn right") + TAKE_ALL, "a.route", level);
+        ASSERT_EQ(routesWithoutTurns(needed).size(), 1U);
+        EXPECT_THAT(turnsNotNeeded(needed, shippedGameAt(60)), testing::IsEmpty());
+    }
+    // Turning back and forth on the spot is a detour, and the meadow is as near from the left as from the right.
+    const Route detour =
+        parseRoute(std::string("land 2 0 0, turn left, turn right, turn right") + TAKE_ALL, "a.route", level);
+    EXPECT_EQ(routesWithoutTurns(detour).size(), 3 + 2 + 1U);
+    EXPECT_THAT(turnsNotNeeded(detour, shippedGameAt(60)),
+                testing::ElementsAre("the turn left on line 1 and the turn right on line 1", "the half turn on line 1"));
 }
 
 TEST(Pilot, SaysWhichIntentionFailsAndWhy) {

@@ -2,6 +2,7 @@
 #include "levels/elevation.h"
 #include "levels/statement.h"
 #include "playtest/level_trial.h"
+#include "playtest/needed_turns.h"
 #include "workshop/contact_sheets.h"
 
 #include <CLI/CLI.hpp>
@@ -59,8 +60,9 @@ bool fly(const LevelSource& level, std::optional<int> onlyRate, Trace trace) {
         fmt::print("{} at {} fps:{}", level.file.stem().string(), framesPerSecond, trace == Trace::None ? ' ' : '\n');
         const FlightRecord flight = flyOnce(route, framesPerSecond, trace);
         const LevelCompleteVars& result = flight.result;
-        fmt::print("{} white, {} black, {} turns, {} replans, {:.1f} s", result.whiteSheepGathered,
-                   result.blackSheepGathered, flight.turns, flight.replans, result.totalTime / 1000.0);
+        fmt::print("{} white, {} black, {} turns, {} replans, out of sight {} %, {:.1f} s", result.whiteSheepGathered,
+                   result.blackSheepGathered, flight.turns, flight.replans,
+                   100 * flight.stepsOutOfSight / std::max(flight.steps, 1), result.totalTime / 1000.0);
         if (entry) {
             const std::vector<std::string> broken = brokenRules(*entry, flight);
             fmt::print(" of {:.1f} s ({} %): {}{}", entry->levelTime / 1000.0,
@@ -71,6 +73,24 @@ bool fly(const LevelSource& level, std::optional<int> onlyRate, Trace trace) {
         fmt::print("\n");
     }
     return proven;
+}
+
+/// Tells whether every turn of the route is needed.
+bool flyWithoutTurns(const LevelSource& level, std::optional<int> onlyRate) {
+    const Route route = loadRoute(level);
+    const std::size_t tries = routesWithoutTurns(route).size();
+    bool allNeeded = true;
+    for (const int framesPerSecond : TRIAL_FRAME_RATES) {
+        if (framesPerSecond != onlyRate.value_or(framesPerSecond)) {
+            continue;
+        }
+        const std::vector<std::string> notNeeded = turnsNotNeeded(route, gameOptions(framesPerSecond));
+        fmt::print("{} at {} fps: {} of {} routes without turns fail{}{}\n", level.file.stem().string(),
+                   framesPerSecond, tries - notNeeded.size(), tries, notNeeded.empty() ? "" : "; FAILED: won without ",
+                   fmt::join(notNeeded, "; without "));
+        allNeeded &= notNeeded.empty();
+    }
+    return allNeeded;
 }
 
 void saveSheet(const std::vector<Bitmap>& pictures, int columns, const fs::path& file, std::string_view contents) {
@@ -140,6 +160,8 @@ int run(int argc, char** argv) {
     bool steps = false;
     flyCommand->add_flag("--trace", trace, "Prints a line for each intention");
     flyCommand->add_flag("--steps", steps, "And one for each tenth of a second");
+    CLI::App* turnsCommand = addCommand("turns", "Flies the route without each of its turns, which must fail");
+    turnsCommand->add_option("--fps", onlyRate, "Only at this rate")->check(CLI::IsMember({60, 30}));
     std::string folder;
     addCommand("sheet", "Draws the level from its four sides, and moments of its route")
         ->add_option("--out", folder, "The folder for the pictures")
@@ -155,6 +177,8 @@ int run(int argc, char** argv) {
             }
             if (*mapCommand) {
                 printMaps(level.source);
+            } else if (*turnsCommand) {
+                allWell &= flyWithoutTurns(level.source, onlyRate);
             } else if (*flyCommand) {
                 allWell &= fly(level.source, onlyRate, steps ? Trace::Steps : trace ? Trace::Intentions : Trace::None);
             } else {

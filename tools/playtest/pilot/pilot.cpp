@@ -167,6 +167,8 @@ void Pilot::flyStep(int steering) {
             fail("the dog died");
         }
     }
+    ++_record.steps;
+    _record.stepsOutOfSight += isVeiled(_game) ? 1 : 0;
     stepped.dispatch(steering);
 }
 

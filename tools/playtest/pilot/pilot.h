@@ -21,6 +21,9 @@ struct FlightRecord {
     /// Times that the dog left its predicted path so far that a new plan was needed.
     int replans = 0;
     double shortestInputGapMilliseconds = 0;
+    /// Tenths of a second of flight, and those of them that ended with the dog behind a wall or a platform.
+    int steps = 0;
+    int stepsOutOfSight = 0;
 };
 
 /// Flies one route by watching the game and touching its controls. The same game gives the same flight.
