@@ -8,6 +8,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <sstream>
+
 namespace {
 
 using namespace zubble;
@@ -106,8 +108,12 @@ void drawSides(const LevelSource& level, const fs::path& file) {
 }
 
 /// A route that fails is shown as far as it gets.
-bool drawPlay(const Route& route, const fs::path& file) {
-    LevelTrial trial(route.level, gameOptions(TRIAL_FRAME_RATES[0]));
+bool drawPlay(const Route& route, const fs::path& file, std::optional<glm::ivec2> screen) {
+    HeadlessOptions options = gameOptions(TRIAL_FRAME_RATES[0]);
+    if (screen) {
+        options.host.size = *screen;
+    }
+    LevelTrial trial(route.level, options);
     Pilot pilot(trial.driver, route);
     std::vector<Bitmap> shots{takeSmallShot(trial.driver)};
     std::vector<std::string> moments{"start"};
@@ -136,11 +142,11 @@ bool drawPlay(const Route& route, const fs::path& file) {
     return won;
 }
 
-bool drawSheets(const LevelSource& level, const fs::path& folder) {
+bool drawSheets(const LevelSource& level, const fs::path& folder, std::optional<glm::ivec2> playScreen) {
     fs::create_directories(folder);
     const std::string stem = (folder / level.file.stem()).string();
     drawSides(level, stem + "_sides.png");
-    return !fs::exists(routePathOf(level.file)) || drawPlay(loadRoute(level), stem + "_play.png");
+    return !fs::exists(routePathOf(level.file)) || drawPlay(loadRoute(level), stem + "_play.png", playScreen);
 }
 
 int run(int argc, char** argv) {
@@ -163,9 +169,24 @@ int run(int argc, char** argv) {
     CLI::App* turnsCommand = addCommand("turns", "Flies the route without each of its turns, which must fail");
     turnsCommand->add_option("--fps", onlyRate, "Only at this rate")->check(CLI::IsMember({60, 30}));
     std::string folder;
-    addCommand("sheet", "Draws the level from its four sides, and moments of its route")
-        ->add_option("--out", folder, "The folder for the pictures")
-        ->required();
+    CLI::App* sheetCommand = addCommand("sheet", "Draws the level from its four sides, and moments of its route");
+    sheetCommand->add_option("--out", folder, "The folder for the pictures")->required();
+    std::optional<glm::ivec2> playScreen;
+    sheetCommand
+        ->add_option_function<std::string>(
+            "--size",
+            [&](const std::string& text) {
+                glm::ivec2 size{0};
+                char by = 0;
+                std::istringstream stream(text);
+                if (!(stream >> size.x >> by >> size.y) || by != 'x' || !stream.eof() || size.x < 320 ||
+                    size.y < 240) {
+                    throw CLI::ValidationError("--size", "give it as WIDTHxHEIGHT, at least 320x240");
+                }
+                playScreen = size;
+            },
+            "The screen of the moments of the route, such as 1024x768")
+        ->type_name("WxH");
     CLI11_PARSE(commandLine, argc, argv);
 
     bool allWell = true;
@@ -182,7 +203,7 @@ int run(int argc, char** argv) {
             } else if (*flyCommand) {
                 allWell &= fly(level.source, onlyRate, steps ? Trace::Steps : trace ? Trace::Intentions : Trace::None);
             } else {
-                allWell &= drawSheets(level.source, folder);
+                allWell &= drawSheets(level.source, folder, playScreen);
             }
         } catch (const std::runtime_error& failure) {
             fmt::print("FAILED\n{}\n", failure.what());
