@@ -187,6 +187,9 @@ TEST_F(AfterTurn, TheDogIsBehindAWallsFaceAndBetweenWhatEitherOfItsEdgesMeets) {
         // wall's face.
         {"inside a wall, in front of a box in it",
          floorThatIsProhibitedFromTheLeft(6.2).add("wall_3", {5, 2, 0}).add("p_b", {6, 1, 0}), true, false, true},
+        // Once behind the wall's face, the dog is behind all that lies further back, though it is nearer than the box.
+        {"inside a wall, before a box further in",
+         floorThatIsProhibitedFromTheLeft(5.8).add("wall_3", {5, 2, 0}).add("p_b", {4, 1, 0}), true, true, true},
         // Only the ray along the dog's upper edge meets them.
         {"between two boxes above it", floorThatIsProhibitedFromTheLeft(0).add("p_b", {5, 2, 0}).add("p_b", {-5, 2, 0}),
          false, true, true},
