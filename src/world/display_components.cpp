@@ -1,8 +1,5 @@
 #include "world/display_components.h"
 
-#include <glm/common.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <numbers>
 
 namespace zubble {
@@ -68,11 +65,6 @@ void GameCubeDisplayC::setVisualScale(double scale) {
 
 glm::dvec3 GameCubeDisplayC::getPositionOfFace(ViewId view, Side faceRelativeToView) const {
     return _centre + offsetOf(sideOfNumber(numberOf(faceRelativeToView) + numberOf(view) - numberOf(Side::Front)));
-}
-
-glm::dvec3 GameCubeDisplayC::acrossOf(Side side) {
-    // Sides are quarter turns, so the direction is an axis; rounding takes off what the sines of the turn leave.
-    return glm::round(glm::mat3_cast(glm::angleAxis(PLACEMENT_OF_SIDE[numberOf(side)].yaw, Y_AXIS)) * X_AXIS);
 }
 
 glm::dvec3 GameCubeDisplayC::offsetOf(Side side) const {

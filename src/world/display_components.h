@@ -56,8 +56,6 @@ public:
     Mesh* getFaceByViewId(ViewId view) const { return _faces[numberOf(view)].get(); }
     /// The centre of the side that is the left, right, front or back as seen from a view, whether it has a face or not.
     glm::dvec3 getPositionOfFace(ViewId view, Side faceRelativeToView) const;
-    /// The unit direction of the world in which the picture of a face on that side runs to the right.
-    static glm::dvec3 acrossOf(Side side);
 
     /// Calls `visit(side, mesh)` for the faces that exist.
     template <typename Visitor>

@@ -128,7 +128,7 @@ void GameObjectFactory::setFaces(Entity& entity) {
     display.setPos(getScale(entity.require<TypeC>().subType), entity.require<PosC>());
     for (const Side side : ALL_SIDES) {
         if (entity.require<CubeC>().hasFace(numberOf(side))) {
-            MeshPtr face = makeFace(entity, side);
+            auto face = std::make_shared<Mesh>(_quad, getMaterial(entity, side));
             face->visible = false;
             animations.animateMesh(entity, face->material);
             display.setFace(side, std::move(face));
@@ -152,6 +152,7 @@ void GameObjectFactory::setTexture(const GameCubeDisplayC& cubeDisplay, std::str
 
 void GameObjectFactory::reset() {
     _platformVariant = 0;
+    _wallTile = {0, 0};
 }
 
 SpritePtr GameObjectFactory::createAllPowerUpsIcon(int powerUpId) const {
@@ -184,20 +185,13 @@ QuadBatchPtr GameObjectFactory::getBackgroundByWorldId(int worldId) const {
     return batch;
 }
 
-MeshPtr GameObjectFactory::makeFace(const Entity& entity, Side side) {
+MaterialPtr GameObjectFactory::getMaterial(const Entity& entity, Side side) {
     const TypeC& type = entity.require<TypeC>();
-    if (type.type != ObjectType::Wall) {
-        auto material = std::make_shared<Material>(_assets.getFrameMaterial(nextPlatformFrame(entity)));
-        material->brightness = getBrightnessBySide(type.type, side);
-        return std::make_shared<Mesh>(_quad, std::move(material));
-    }
-    // A wall's face spans the whole picture of the world's walls, and its geometry picks the part that lies there.
-    auto material = std::make_shared<Material>(
-        _assets.getFrameMaterial(worldFrameName(_settings.gameModel->currentWorldTexture(), AssetsConst::WALL)));
+    auto material =
+        std::make_shared<Material>(type.type == ObjectType::Wall ? nextWallWindow(getScale(type.subType), side)
+                                                                 : _assets.getFrameMaterial(nextPlatformFrame(entity)));
     material->brightness = getBrightnessBySide(type.type, side);
-    const int edge = getScale(type.subType);
-    const glm::ivec2 corner = WallPaper::cornerInView(toVector(entity.require<PosC>()), edge, side);
-    return std::make_shared<Mesh>(_wallPaper.face(corner, edge), std::move(material));
+    return material;
 }
 
 std::string GameObjectFactory::nextPlatformFrame(const Entity& entity) {
@@ -226,6 +220,25 @@ std::string GameObjectFactory::nextPlatformFrame(const Entity& entity) {
     default:
         throw std::invalid_argument("the platform \"" + entity.name() + "\" is of no known kind");
     }
+}
+
+/// The wall's frame is a grid of tiles. Each face shows a window of it further on, so that neighbours differ.
+Material GameObjectFactory::nextWallWindow(int scale, Side side) {
+    constexpr int TILES = Settings::NUM_PLATFORMS_IN_WALL_TEXTURE;
+    _wallTile += glm::ivec2(scale, numberOf(side));
+    if (_wallTile.x > TILES - scale) {
+        _wallTile = {0, _wallTile.y + 1};
+    }
+    if (_wallTile.y > TILES - scale) {
+        _wallTile.y = 0;
+    }
+
+    Material material =
+        _assets.getFrameMaterial(worldFrameName(_settings.gameModel->currentWorldTexture(), AssetsConst::WALL));
+    const double tile = material.uvScale.x / TILES;
+    material.uvOffset += glm::dvec2(_wallTile) * tile;
+    material.uvScale = glm::dvec2(scale * tile);
+    return material;
 }
 
 } // namespace zubble

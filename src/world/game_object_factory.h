@@ -5,7 +5,6 @@
 #include "platform/display/sprite.h"
 #include "world/animation_factory.h"
 #include "world/display_components.h"
-#include "world/wall_paper.h"
 
 namespace zubble {
 
@@ -35,7 +34,7 @@ public:
     /// Shows one frame of the world atlas on every face of a platform.
     void setTexture(const GameCubeDisplayC& cubeDisplay, std::string_view name) const;
 
-    /// Starts the choice of variants again, so that a level looks the same every time.
+    /// Starts the choice of variants and wall windows again, so that a level looks the same every time.
     void reset();
 
     /// The bolt with a power-up's icon to its right.
@@ -46,16 +45,17 @@ public:
     AnimationFactory animations;
 
 private:
-    MeshPtr makeFace(const Entity& entity, Side side);
+    MaterialPtr getMaterial(const Entity& entity, Side side);
     std::string nextPlatformFrame(const Entity& entity);
+    Material nextWallWindow(int scale, Side side);
 
     const Settings& _settings;
     const GameAssetsManager& _assets;
     const GeometryPtr _quad;
     const GeometryPtr _playerSphere;
     const GeometryPtr _sheepSphere;
-    WallPaper _wallPaper{Settings::NUM_PLATFORMS_IN_WALL_TEXTURE};
     int _platformVariant = 0;
+    glm::ivec2 _wallTile{0};
 };
 
 } // namespace zubble

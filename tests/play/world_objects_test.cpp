@@ -2,7 +2,6 @@
 #include "platform/scene/mesh_walk.h"
 #include "support/test_world.h"
 #include "world/assets_const.h"
-#include "world/wall_paper.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -31,7 +30,7 @@ struct World : testing::Test, TestWorld {
     SceneNode& dogNode() const { return *dogDisplay->displayableContainer; }
 };
 
-TEST_F(World, FacesTakeVariantsAndBrightnessInTheOrderOfBuildingAndWallsWearTheirPlaceOfTheWallPicture) {
+TEST_F(World, FacesTakeVariantsWallWindowsAndBrightnessInTheOrderOfBuilding) {
     for (int load = 0; load < 2; ++load) {
         add("helper", PlatformBasic, {0, 0, 0}, HelperC{});
         add("ground", PlatformBasic, {1, 0, 0});
@@ -39,20 +38,18 @@ TEST_F(World, FacesTakeVariantsAndBrightnessInTheOrderOfBuildingAndWallsWearThei
         add("wall", Wall3, {0, 0, 7});
 
         const Rect wallFrame = *assets.getRectangle("001_wall_000_000");
+        const double tile = wallFrame.width / 11;
+        const glm::dvec2 windows[] = {{3, 0}, {6, 1}, {0, 4}, {3, 7}};
         const double brightness[] = {0.7, 1, 1.2, 1};
         for (const Side side : ALL_SIDES) {
             const int slot = numberOf(side);
             EXPECT_TRUE(shows(mesh("helper", side), "001_ground_000_000"));
             EXPECT_TRUE(shows(mesh("ground", side), worldFrameName(1, AssetsConst::GROUND, (4 + slot) % 6)));
             EXPECT_TRUE(shows(mesh("stone", side), "001_lifeLimit_002_000"));
-            // The material spans the whole picture; the face's own texture coordinates pick its place in it.
-            const Mesh& wall = mesh("wall", side);
-            EXPECT_EQ(wall.material->uvOffset, glm::dvec2(wallFrame.x, wallFrame.y));
-            EXPECT_EQ(wall.material->uvScale, glm::dvec2(wallFrame.width, wallFrame.height));
-            EXPECT_EQ(wall.material->brightness, brightness[slot]);
-            const glm::ivec2 corner = WallPaper::cornerInView({0, 0, 7}, 3, side);
-            const glm::ivec2 wrapped = (corner % 11 + 11) % 11;
-            EXPECT_EQ(wall.geometry->vertices.front().uv, glm::dvec2(wrapped) / 11.0) << "side " << slot;
+            const Material& wall = *mesh("wall", side).material;
+            EXPECT_EQ(wall.uvOffset, glm::dvec2(wallFrame.x, wallFrame.y) + windows[slot] * tile);
+            EXPECT_EQ(wall.uvScale, glm::dvec2(3 * tile));
+            EXPECT_EQ(wall.brightness, brightness[slot]);
         }
         EXPECT_EQ(mesh("ground").material->brightness, 1.4);
         clear();

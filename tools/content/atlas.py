@@ -91,13 +91,11 @@ def pack(images, size, gutter):
     return places
 
 
-def compose(images, places, size, gutter, wrapping=()):
-    """Draws the packed images on one sheet. Edge pixels fill the gutters, so filtering never picks up a neighbour;
-    round the images named in `wrapping`, which go on at each edge into the opposite one, the opposite edge does."""
+def compose(images, places, size, gutter):
+    """Draws the packed images on one sheet. Edge pixels fill the gutters, so filtering never picks up a neighbour."""
     sheet = Image.new("RGBA", size)
     for name, place in places.items():
-        mode = "wrap" if name in wrapping else "edge"
-        padded = np.pad(np.asarray(images[name].convert("RGBA")), ((gutter,) * 2, (gutter,) * 2, (0, 0)), mode=mode)
+        padded = np.pad(np.asarray(images[name].convert("RGBA")), ((gutter,) * 2, (gutter,) * 2, (0, 0)), mode="edge")
         sheet.paste(Image.fromarray(padded), (place.x - gutter, place.y - gutter))
     return sheet
 

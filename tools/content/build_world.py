@@ -125,8 +125,7 @@ def build_atlas():
         images = dict(zip(first_names.values(), pool.map(lambda picture: picture.render(), first_names)))
 
     places = atlas.pack(images, (SHEET, SHEET), GUTTER)
-    wallpapers = {name for name in images if "_wall_" in name}  # they wrap round
-    sheet = atlas.compose(images, places, (SHEET, SHEET), GUTTER, wrapping=wallpapers).convert("RGB")
+    sheet = atlas.compose(images, places, (SHEET, SHEET), GUTTER).convert("RGB")
     regions = {
         name: atlas.Rect(*(value * DESCRIPTOR_SIDE // SHEET for value in astuple(places[first_names[picture]])))
         for name, picture in pictures.items()

@@ -1,9 +1,7 @@
-"""Walls: one picture of 11 by 11 tiles for each world, which the game lays over the walls of a view like wallpaper.
+"""Walls: one picture of 11 by 11 tiles for each world, of which a wall shows any square of whole tiles.
 
-The picture wraps round: its right edge goes on into its left and its bottom into its top, so that masonry, beds
-of rock and ivy run on unbroken from one wall into the next, whatever their sizes. Every ornament keeps within one
-tile. Walls are scenery: they have no dark outline, no bright top edge and little contrast, which leaves those to
-the platforms.
+Every ornament keeps within one tile, so no window cuts it in half. Walls are scenery: they have no dark
+outline, no bright top edge and little contrast, which leaves those to the platforms.
 """
 
 import itertools
@@ -21,23 +19,6 @@ TILES = 11
 SIZE = TILES * TILE
 
 _WHOLE = box(0, 0, SIZE, SIZE)
-
-
-def _wrapped(*drawings):
-    """Drawings made for one period from at most a picture's size above and to the left of it, laid on all sides so
-    that what pokes out of one edge comes in at the other."""
-    return "".join(group(*drawings, x=x, y=y) for x in (-SIZE, 0, SIZE) for y in (-SIZE, 0, SIZE))
-
-
-def _stretches(rng, start, end, choose, closing):
-    """Splits start..end into lengths drawn by `choose`; near the end, into one or two of at least `closing`."""
-    at, lengths = start, []
-    while at < end:
-        left = end - at
-        length = left if left <= 2 * closing else left / 2 if left < 3 * closing else choose()
-        lengths.append((at, length))
-        at += length
-    return lengths
 
 
 def _ornaments(plan, drawings):
@@ -80,27 +61,28 @@ _CASTLE_PLAN = (
 
 
 def _masonry(rng):
-    """Courses a third of a tile high, so that they meet at every tile's edge; each course wraps round."""
     course = TILE / 3
-    stones = ""
+    drawing = fill(_WHOLE, _MORTAR)
     for row in range(TILES * 3):
-        start = -rng.uniform(10, 60)
-        for x, width in _stretches(rng, start, start + SIZE, lambda: rng.choice((48, 64, 64, 80, 96)), 56):
+        x = -rng.uniform(10, 60)
+        while x < SIZE:
+            width = rng.choice((48, 64, 64, 80, 96))
             top, bottom = row * course + 2, (row + 1) * course - 2
             corners = [(x + 2, top), (x + width - 2, top), (x + width - 2, bottom), (x + 2, bottom)]
             stone = rounded(
                 [(cx + rng.uniform(-2, 2), cy + rng.uniform(-1, 1)) for cx, cy in corners], rng.uniform(8, 14)
             )
             colour = rng.choice(_CASTLE_STONES)
-            stones += _relief(stone, colour, 4)
+            drawing += _relief(stone, colour, 4)
             wear = rng.random()
             if wear < 0.09:
-                stones += clip(stone, fill(puff(x + rng.uniform(0, width), top, 26, 13, 9), "#98bc6c"))
+                drawing += clip(stone, fill(puff(x + rng.uniform(0, width), top, 26, 13, 9), "#98bc6c"))
             elif wear < 0.16:
-                stones += stroke(f"M{x + width / 2},{top + 1}l-5,10l7,6l-3,8", _MORTAR, 2)
+                drawing += stroke(f"M{x + width / 2},{top + 1}l-5,10l7,6l-3,8", _MORTAR, 2)
             elif wear < 0.32:
-                stones += fill(circle(x + 18, top + 20, 3) + circle(x + 27, top + 25, 2), darker(colour, 0.13))
-    return fill(_WHOLE, _MORTAR) + group(stones) + group(stones, x=SIZE)
+                drawing += fill(circle(x + 18, top + 20, 3) + circle(x + 27, top + 25, 2), darker(colour, 0.13))
+            x += width
+    return drawing
 
 
 def _ivy(rng, x, top, length):
@@ -199,7 +181,7 @@ def meadow():
     ornaments = dict(
         w=_castle_window(), f=_flower_window(), b=_banner(), s=_arrow_slit(), l=_lantern(), r=_rose_window()
     )
-    return _masonry(rng) + _wrapped(*(_ivy(rng, *vine) for vine in vines)) + _ornaments(_CASTLE_PLAN, ornaments)
+    return _masonry(rng) + "".join(_ivy(rng, *vine) for vine in vines) + _ornaments(_CASTLE_PLAN, ornaments)
 
 
 # The canyon: layered rock, with fossils and the marks of people long gone.
@@ -224,22 +206,18 @@ _CANYON_PLAN = (
 )
 
 
-def _seam(level, phase):
-    """The height, at any x, of the boundary between two beds of rock; it repeats after the picture's width."""
-    across = 2 * math.pi / SIZE
-    return lambda x: level + 18 * math.sin(2 * across * x + phase / 240) + 6 * math.sin(5 * across * x + phase)
+def _seam(level):
+    """The height, at any x, of the boundary between two beds of rock."""
+    return lambda x: level + 18 * math.sin(x / 150 + level / 240) + 6 * math.sin(x / 47 + level)
 
 
 def _boulders(rng, above, below, colour):
-    """A hard bed, which has split into lumps; the last one closes on the first, a picture's width on."""
+    """A hard bed, which has split into lumps."""
     drawing = ""
-    top_x = bottom_x = start = -rng.uniform(20, 90)
-    while min(top_x, bottom_x) < start + SIZE:
-        if start + SIZE - (top_x + bottom_x) / 2 < 220:
-            next_top = next_bottom = start + SIZE
-        else:
-            next_top = (top_x + bottom_x) / 2 + rng.uniform(70, 150)
-            next_bottom = next_top + rng.uniform(-26, 26)
+    top_x = bottom_x = -rng.uniform(20, 90)
+    while min(top_x, bottom_x) < SIZE:
+        next_top = (top_x + bottom_x) / 2 + rng.uniform(70, 150)
+        next_bottom = next_top + rng.uniform(-26, 26)
         x = (top_x + next_top + bottom_x + next_bottom) / 4
         upper = [(at, above(at) + 2) for at in (top_x + 2, (top_x + next_top) / 2, next_top - 2)]
         lower = [(at, below(at) - 2) for at in (next_bottom - 2, (bottom_x + next_bottom) / 2, bottom_x + 2)]
@@ -250,34 +228,32 @@ def _boulders(rng, above, below, colour):
         flank = fill(polygon(upper[2], (x + 24, y), lower[1], lower[0]), _ROCK_INK, 0.14)
         drawing += _relief(lump, tone, 7) + clip(lump, flank, pits)
         top_x, bottom_x = next_top, next_bottom
-    return drawing + group(drawing, x=SIZE)
+    return drawing
 
 
 def _gravel(rng, above, below, colour):
-    """A soft bed, unbroken and full of pebbles. Its ends lie beyond the picture, where a break would show."""
-    across = range(-32, SIZE + 48, 16)
-    bed = _relief(
+    """A soft bed, unbroken and full of pebbles."""
+    across = range(-16, SIZE + 32, 16)
+    drawing = _relief(
         polygon(*[(x, above(x) + 2) for x in across], *[(x, below(x) - 2) for x in reversed(across)]), colour, 3
     )
-    pebbles = ""
-    for x in range(0, SIZE, 16):
+    for x in across:
         if rng.random() < 0.4:
             size = rng.uniform(2, 5)
             y = (above(x) + below(x)) / 2 + rng.uniform(-4, 4)
-            pebbles += fill(ellipse(x, y, size * 1.4, size), rng.choice((lighter(colour, 0.16), darker(colour, 0.16))))
-    return bed + group(pebbles, x=-SIZE) + pebbles + group(pebbles, x=SIZE)
+            drawing += fill(ellipse(x, y, size * 1.4, size), rng.choice((lighter(colour, 0.16), darker(colour, 0.16))))
+    return drawing
 
 
 def _strata(rng):
-    """Five rounds of five beds, stretched to fill the picture's height exactly, so that the last lies on the first."""
-    beds = ((_boulders, 74), (_gravel, 30), (_boulders, 50), (_boulders, 86), (_gravel, 36)) * 5  # and thicknesses
-    stretch = SIZE / sum(thickness for _, thickness in beds)
-    levels = list(itertools.accumulate((thickness * stretch for _, thickness in beds), initial=-40.0))
-    seams = [_seam(level, level) for level in levels[:-1]] + [_seam(levels[-1], levels[0])]
-    drawing = ""
-    for (bed, _), colour, above, below in zip(beds, itertools.cycle(_STRATA), seams, seams[1:]):
-        drawing += bed(rng, above, below, _SAND if bed is _gravel else colour)
-    return fill(_WHOLE, darker(_STRATA[2], 0.26)) + drawing + group(drawing, y=SIZE)
+    beds = ((_boulders, 74), (_gravel, 30), (_boulders, 50), (_boulders, 86), (_gravel, 36))  # and their thickness
+    drawing = fill(_WHOLE, darker(_STRATA[2], 0.26))
+    level = -40
+    for (bed, thickness), colour in zip(itertools.cycle(beds), itertools.cycle(_STRATA)):
+        if level > SIZE + 40:
+            return drawing
+        drawing += bed(rng, _seam(level), _seam(level + thickness), _SAND if bed is _gravel else colour)
+        level += thickness
 
 
 def _embedded(shape, width):
@@ -370,20 +346,18 @@ _GLACIER_PLAN = (
 
 
 def _ice_facets(rng):
-    """A honeycomb whose corners have been shaken out of true. An even number of columns and of rows fills the
-    picture, and each facet is drawn at its place in every period that shows a piece of it, so that it wraps."""
-    columns, rows = 30, 20
-    across, down = SIZE / columns, SIZE / rows
-    shake = {(i, j): (rng.uniform(-15, 15), rng.uniform(-15, 15)) for i in range(columns) for j in range(rows)}
-
-    def corner(i, j):
-        dx, dy = shake[i % columns, j % rows]
-        return (i - 2) * across + dx, (j - 1) * down + 13 * (-1) ** (i + j) + dy
-
-    facets = ""
+    """A honeycomb whose corners have been shaken out of true."""
+    across, down = 46, 74
+    columns, rows = SIZE // across + 4, SIZE // down + 3
+    corner = {
+        (i, j): ((i - 2) * across + rng.uniform(-15, 15), (j - 1) * down + 13 * (-1) ** (i + j) + rng.uniform(-15, 15))
+        for i in range(columns + 2)
+        for j in range(rows + 1)
+    }
+    drawing = fill(_WHOLE, "#5e6cb8")
     for j in range(rows):
         for i in range(j % 2, columns, 2):
-            points = [corner(i + di, j + dj) for di, dj in ((0, 0), (1, 0), (2, 0), (2, 1), (1, 1), (0, 1))]
+            points = [corner[i + di, j + dj] for di, dj in ((0, 0), (1, 0), (2, 0), (2, 1), (1, 1), (0, 1))]
             x, y = (sum(axis) / len(points) for axis in zip(*points))
             facet = rounded([(x + (px - x) * 0.955, y + (py - y) * 0.955) for px, py in points], 9)
             colour = rng.choice(_ICE)
@@ -391,13 +365,13 @@ def _ice_facets(rng):
             planes = fill(polygon(points[5], points[0], points[1], ridge), _FROST, 0.16) + fill(
                 polygon(*points[2:5], ridge), _ICE_INK, 0.2
             )
-            facets += _relief(facet, colour, 4) + clip(facet, planes)
+            drawing += _relief(facet, colour, 4) + clip(facet, planes)
             mark = rng.random()
             if mark < 0.25:
-                facets += stroke(f"M{x - 22},{y - 2}l18,-20M{x - 16},{y + 5}l9,-10", _FROST, 3, 0.55)
+                drawing += stroke(f"M{x - 22},{y - 2}l18,-20M{x - 16},{y + 5}l9,-10", _FROST, 3, 0.55)
             elif mark < 0.4:
-                facets += stroke(circle(x, y, 5) + circle(x + 11, y - 13, 3), _FROST, 1.8, 0.55)
-    return fill(_WHOLE, "#5e6cb8") + _wrapped(facets)
+                drawing += stroke(circle(x, y, 5) + circle(x + 11, y - 13, 3), _FROST, 1.8, 0.55)
+    return drawing
 
 
 def _crystal(colour, ink):
