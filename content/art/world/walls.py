@@ -265,17 +265,18 @@ _HARD_BEDS = (_STRATA[3], _STRATA[5])
 _ROCK_GAP = darker(_STRATA[2], 0.26)
 
 
+def _middle(x, start=_FLAT, end=TILE - _FLAT):
+    """0 outside `start` to `end`, which lie within the tile, rising smoothly to 1 between them."""
+    if not start < x < end:
+        return 0
+    return math.sin(math.pi * (x - start) / (end - start)) ** 2
+
+
 def _seam(rng, level, reach):
     """The height, at any x, of a seam that waves by up to `reach` in the middle of the tile."""
-    rise, ripple, phase = rng.uniform(-reach, reach), rng.uniform(0, reach / 2), rng.uniform(0, 2 * math.pi)
-
-    def height(x):
-        if not _FLAT < x < TILE - _FLAT:
-            return level
-        across = (x - _FLAT) / (TILE - 2 * _FLAT)
-        return level + math.sin(math.pi * across) ** 2 * (rise + ripple * math.sin(2 * math.pi * across + phase))
-
-    return height
+    rise, ripple, phase = rng.uniform(-2, 2) * reach / 3, rng.uniform(0, reach / 3), rng.uniform(0, 2 * math.pi)
+    wave = 2 * math.pi / (TILE - 2 * _FLAT)
+    return lambda x: level + _middle(x) * (rise + ripple * math.sin(wave * (x - _FLAT) + phase))
 
 
 def _along(seam, start, end, offset):
@@ -318,10 +319,10 @@ def _boulders(rng, above, below, colour):
 
 def _gravel(rng, above, below):
     """A soft bed, unbroken and full of pebbles, of which this tile holds the part between `above` and `below`."""
-    across = range(-16, TILE + 32, 16)
-    drawing = _relief(
-        polygon(*[(x, above(x) + 2) for x in across], *[(x, below(x) - 2) for x in reversed(across)]), _SAND, 3
-    )
+    across = range(-16, TILE + 32, 8)
+    upper = [(x, above(x) + 2) for x in across]
+    lower = [(x, max(below(x) - 2, top)) for x, top in reversed(upper)]
+    drawing = _relief(polygon(*upper, *lower), _SAND, 3)
     for x in range(12, TILE - 11, 9):
         size = rng.uniform(2, 4)
         top, bottom = max(above(x) + 2, 0) + size + 3, min(below(x) - 2, TILE) - size - 3
@@ -332,13 +333,25 @@ def _gravel(rng, above, below):
 
 
 def _rock_tile(rng):
-    seams = [_seam(rng, level, reach) for level, reach in zip(_SEAMS, (9, 14, 8))]
+    lens = rng.uniform(8, 14) if rng.random() < 0.4 else 0
+    seams = [_seam(rng, level, reach) for level, reach in zip(_SEAMS, (9, 21 - lens * 0.75, 9))]
+    # Some tiles have a lens of gravel between the hard beds, which thins out before it reaches the sides.
+    start = rng.uniform(_FLAT, TILE / 2)
+    end = rng.uniform(start + 44, TILE - _FLAT)
+
+    def lens_top(x):
+        return seams[1](x) - lens / 2 * _middle(x, start, end)
+
+    def lens_bottom(x):
+        return seams[1](x) + lens / 2 * _middle(x, start, end)
+
     beyond_top, beyond_bottom = (lambda x: -_SEAMS[0] - 20), (lambda x: TILE + _SEAMS[0] + 20)
     return "".join([
         fill(SQUARE, _ROCK_GAP),
         _gravel(rng, beyond_top, seams[0]),
-        _boulders(rng, seams[0], seams[1], _HARD_BEDS[0]),
-        _boulders(rng, seams[1], seams[2], _HARD_BEDS[1]),
+        _boulders(rng, seams[0], lens_top, _HARD_BEDS[0]),
+        _gravel(rng, lens_top, lens_bottom) if lens else "",
+        _boulders(rng, lens_bottom, seams[2], _HARD_BEDS[1]),
         _gravel(rng, seams[2], beyond_bottom),
     ])  # fmt: skip
 
