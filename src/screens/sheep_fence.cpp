@@ -8,25 +8,14 @@
 namespace zubble {
 namespace {
 
-struct Slot {
-    std::string_view picture;
-    /// A share of the fence's width.
-    double x;
-};
-
-constexpr std::array<Slot, SheepFence::SLOTS> SHEEP{{
-    {AssetsConst::S_SHEEP_0, 0.16},
-    {AssetsConst::S_SHEEP_1, 0.36},
-    {AssetsConst::S_SHEEP_2, 0.57},
-    {AssetsConst::S_SHEEP_3, 0.82},
-}};
+constexpr std::array<std::string_view, SheepFence::SLOTS> SHEEP{AssetsConst::S_SHEEP_0, AssetsConst::S_SHEEP_1,
+                                                                AssetsConst::S_SHEEP_2, AssetsConst::S_SHEEP_3};
 constexpr std::array BACK_TO_FRONT{2, 0, 1, 3};
 
 /// A share of the stage's width.
 constexpr double WIDTH = 0.2;
 /// In heights of the fence, from the top of the stage.
 constexpr double BOTTOM = 1.2;
-constexpr double SHEEP_SCALE = 1.1;
 constexpr double GROW_SECONDS = 0.4;
 
 } // namespace
@@ -39,11 +28,10 @@ SheepFence::SheepFence(Settings& settings) {
 
     addChild(ghost);
     for (const int slot : BACK_TO_FRONT) {
-        const auto sheep =
-            add<AnimateableImage>(settings.runtime.tweens, settings.creator->getTexture(SHEEP[slot].picture));
+        const auto sheep = add<AnimateableImage>(settings.runtime.tweens, settings.creator->getTexture(SHEEP[slot]));
         sheep->alignPivot(HAlign::Center, VAlign::Bottom);
         sheep->setEnteredVars({.scale = SHEEP_SCALE});
-        sheep->setExitedVars({.x = SHEEP[slot].x * front->width(), .scale = 0});
+        sheep->setExitedVars({.x = SLOT_X[slot] * front->width(), .scale = 0});
         sheep->enterEasing = Ease::QuadOut;
         _sheepVector[slot] = sheep;
     }

@@ -13,6 +13,9 @@ class Settings;
 class SheepFence final : public Sprite {
 public:
     static constexpr int SLOTS = 4;
+    /// Where the sheep of each slot stands, as a share of the fence's width, and the scale that it grows to there.
+    static constexpr std::array<double, SLOTS> SLOT_X{0.16, 0.36, 0.57, 0.82};
+    static constexpr double SHEEP_SCALE = 1.1;
 
     explicit SheepFence(Settings& settings);
 

@@ -1,6 +1,9 @@
+#include "platform/gpu/bitmap.h"
 #include "play/mobile_game_control.h"
 #include "players_screens.h"
+#include "screens/sheep_fence.h"
 #include "support/play_screens.h"
+#include "support/test_assets.h"
 #include "world/assets_const.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +51,54 @@ TEST_F(InGame, FenceFollowsTheGatheredSheep) {
     level.sheepGatheredSignal.dispatch(LevelModel::CLEAR_SHEEP_SLOTS);
     run(0.2);
     EXPECT_FALSE(draws("ZB_basegame_fence_sheep1"));
+}
+
+// An empty place of the fence is solid, so that it reads over sky and masonry alike, and the sheep that comes to
+// stand there, grown to its full size, hides every pixel of it, so that a gathered sheep looks as it always did.
+TEST(ShippedFence, EachSheepHidesAllOfItsEmptyPlaceWhichIsSolid) {
+    constexpr std::array SHEEP{AssetsConst::S_SHEEP_0, AssetsConst::S_SHEEP_1, AssetsConst::S_SHEEP_2,
+                               AssetsConst::S_SHEEP_3};
+    for (const glm::dvec2 stage : {glm::dvec2{1920, 1080}, glm::dvec2{960, 540}}) {
+        TestAssets game(stage);
+        game.loadAll();
+        const SubTexturePtr front = game.assets.getTexture(AssetsConst::S_FENCE);
+        const SubTexturePtr places = game.assets.getTexture(AssetsConst::S_FENCE_GHOST);
+        const Bitmap placesSheet = Bitmap::load(places->texture->file);
+        const Rect& empty = places->region;
+        for (int slot = 0; slot < SheepFence::SLOTS; ++slot) {
+            const SubTexturePtr sheep = game.assets.getTexture(SHEEP[slot]);
+            const Bitmap sheepSheet = Bitmap::load(sheep->texture->file);
+            const Rect& mark = sheep->region;
+            // In pixels of the empty places' picture, which is centred on the front fence.
+            const double middle = SheepFence::SLOT_X[slot] * front->width() - (front->width() - empty.width) / 2;
+            const double halfway =
+                0.5 * front->width() *
+                std::min(slot > 0 ? SheepFence::SLOT_X[slot] - SheepFence::SLOT_X[slot - 1] : 1.0,
+                         slot + 1 < SheepFence::SLOTS ? SheepFence::SLOT_X[slot + 1] - SheepFence::SLOT_X[slot] : 1.0);
+            int shown = 0;
+            int solid = 0;
+            int uncovered = 0;
+            for (int y = 0; y < int(empty.height); ++y) {
+                for (int x = int(middle - halfway); x < int(middle + halfway); ++x) {
+                    if (placesSheet.at(int(empty.x) + x, int(empty.y) + y).a <= 8) {
+                        continue;
+                    }
+                    ++shown;
+                    solid += placesSheet.at(int(empty.x) + x, int(empty.y) + y).a >= 250;
+                    // The sheep stands with the middle of its bottom edge on the fence's bottom line.
+                    const double across = (x + 0.5 - middle) / SheepFence::SHEEP_SCALE + mark.width / 2;
+                    const double up = (empty.height - y - 0.5) / SheepFence::SHEEP_SCALE;
+                    const int sx = int(std::floor(across));
+                    const int sy = int(std::floor(mark.height - up));
+                    const bool inside = sx >= 0 && sx < mark.width && sy >= 0 && sy < mark.height;
+                    uncovered += !inside || sheepSheet.at(int(mark.x) + sx, int(mark.y) + sy).a < 250;
+                }
+            }
+            EXPECT_GT(shown, 0) << "slot " << slot;
+            EXPECT_GT(solid, 0.85 * shown) << "slot " << slot << " at " << stage.x;
+            EXPECT_EQ(uncovered, 0) << "slot " << slot << " at " << stage.x;
+        }
+    }
 }
 
 TEST_F(InGame, HintShownDuringTheHideOfAnotherStaysAndLeavesNothingRunning) {

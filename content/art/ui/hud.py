@@ -14,6 +14,8 @@ MARK_GROWTH = 1.1  # the scale at which the game shows them
 SHEEP_SCALE = 0.37
 SHEEP_HEIGHT = 62  # of a sheep's centre above the ground
 FENCE_WOOD = "#e9a858"
+# The wool of a place still empty: greyed, a white sheep's lighter than the black one's, with the sleeping eyes
+_EMPTY_WHITE, _EMPTY_BLACK = ("#b3a8bc", "#6e6380"), ("#5a4d68", "#a99fb6")
 
 GAUGE_FRAMES = 20
 
@@ -43,19 +45,22 @@ def _fence():
 
 
 def _empty_places():
-    """Ghosts of the sheep still to be found; each is hidden by the sheep that comes to stand there."""
-    height, ghosts = 116, ""
-    for slot, colour in zip(SLOTS, (WHITE, WHITE, WHITE, INK)):
-        wool = puff(0, 0, 28, 28, 10)
-        face = stroke("M-14,-2q5,5 10,0M4,-2q5,5 10,0", INK if colour == WHITE else WHITE, 3, 0.5)
-        ghosts += group(
-            fill(wool, colour, 0.38),
-            stroke(wool, INK, 2.5, 0.4),
-            face,
+    """Greyed sheep for the places still empty; each is hidden by the sheep that comes to stand there.
+
+    They are opaque, inked and rimmed in white, so that they read over sky, cloud, pale masonry and dark rock alike,
+    and flat, headless and asleep, so that no one takes them for a sheep already gathered.
+    """
+    height, places = 116, ""
+    for slot, (wool, sleep) in zip(SLOTS, (_EMPTY_WHITE,) * 3 + (_EMPTY_BLACK,)):
+        fleece = puff(0, 0, 28, 27, 10)
+        places += group(
+            stroke(fleece, WHITE, 12),
+            shaded(fleece, wool, 3, 5),
+            stroke("M-14,-1q5,5 10,0M4,-1q5,5 10,0", sleep, 3),
             x=slot * FENCE_WIDTH,
             y=height - SHEEP_HEIGHT * MARK_GROWTH,
         )
-    return picture(FENCE_WIDTH, height, ghosts)
+    return picture(FENCE_WIDTH, height, places)
 
 
 def _mark(expression, fleece, tilt):

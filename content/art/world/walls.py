@@ -1,10 +1,10 @@
 """Walls: one picture of 11 by 11 tiles for each world, of which a wall shows any square of whole tiles.
 
-Every ornament keeps within one tile, so no window cuts it in half. Walls are scenery: they have no dark
-outline, no bright top edge and little contrast, which leaves those to the platforms.
+Neighbouring walls show unrelated squares, so each tile joins every other on all four sides, and every ornament and
+vine keeps within one tile, so no window cuts it in half. Walls are scenery: they have no dark outline, no bright top
+edge and little contrast, which leaves those to the platforms.
 """
 
-import itertools
 import math
 import random
 
@@ -13,7 +13,7 @@ from style import (
     polar, polygon, puff, rounded, shaded, star, stroke,
 )  # fmt: skip
 from world.grounds import bone
-from world.tile import TILE
+from world.tile import SQUARE, TILE
 
 TILES = 11
 SIZE = TILES * TILE
@@ -59,30 +59,75 @@ _CASTLE_PLAN = (
     ". r . . . . . . . . .",
 )
 
+# A wall shows any square of whole tiles beside any other, so every tile must join every other one. Its courses end
+# on the mortar at its top and bottom. At its left and right sides one course has a joint, the same in every tile,
+# and the other two have a stone across, of one colour in every tile, so that any tile's right end and any other's
+# left end make one stone. Only where the joints inside a tile fall, and the stones between them, differ.
+_COURSE = TILE / 3
+_BOND = ((22, 86), (44, 108), (0, 64))  # the joints of each course in a tile, so that no two courses line up
+_BOND_SHIFT = 5  # how far a joint may stray from its place
+_SIDE_STONES = ("#ccb68c", "#c8b28c", "#c4b08c")  # the colour of the stone across the sides, for each course
+_STONE_CORNER = 10
 
-def _masonry(rng):
-    course = TILE / 3
-    drawing = fill(_WHOLE, _MORTAR)
-    for row in range(TILES * 3):
-        x = -rng.uniform(10, 60)
-        while x < SIZE:
-            width = rng.choice((48, 64, 64, 80, 96))
-            top, bottom = row * course + 2, (row + 1) * course - 2
-            corners = [(x + 2, top), (x + width - 2, top), (x + width - 2, bottom), (x + 2, bottom)]
+
+def _tiled(tile):
+    """The whole picture, one tile after another, each drawn by `tile()` in its own square and cut to it."""
+    return "".join(
+        group(clip(SQUARE, tile()), x=column * TILE, y=row * TILE) for row in range(TILES) for column in range(TILES)
+    )
+
+
+def _stone_wear(rng, stone, left, right, top, colour):
+    """Moss, a crack or pits on a stone that lies wholly inside the tile between `left` and `right`."""
+    width = right - left
+    wear = rng.random()
+    if wear < 0.09:
+        return clip(stone, fill(puff(left + rng.uniform(0, width), top, 26, 13, 9), "#98bc6c"))
+    if wear < 0.16:
+        return stroke(f"M{left + width / 2},{top + 1}l-5,10l7,6l-3,8", _MORTAR, 2)
+    if wear < 0.32:
+        return fill(circle(left + 18, top + 20, 3) + circle(left + 27, top + 25, 2), darker(colour, 0.13))
+    return ""
+
+
+def _castle_tile(rng):
+    drawing = fill(SQUARE, _MORTAR)
+    for course, (places, side_colour) in enumerate(zip(_BOND, _SIDE_STONES)):
+        top, bottom = course * _COURSE + 2, (course + 1) * _COURSE - 2
+        joints = [place + rng.uniform(-_BOND_SHIFT, _BOND_SHIFT) for place in places if place]
+        if places[0] == 0:
+            if rng.random() < 0.15:
+                joints = []  # a long stone, the length of the tile
+            ends = [0, *joints, TILE]
+        else:
+            # The stones across the sides run on flat and unworn beyond the tile, into the next one.
+            ends = joints
+            for left, right in ((-TILE, joints[0]), (joints[-1], 2 * TILE)):
+                corners = [(left + 2, top), (right - 2, top), (right - 2, bottom), (left + 2, bottom)]
+                stone = rounded(corners, _STONE_CORNER)
+                drawing += _relief(stone, side_colour, 4)
+                inside = (max(left, 0), min(right, TILE))
+                if rng.random() < 0.2 and inside[1] - inside[0] >= 44:
+                    x = inside[1] - 34 if left < 0 else inside[0] + 14
+                    drawing += fill(circle(x + 4, top + 20, 3) + circle(x + 13, top + 25, 2), darker(side_colour, 0.13))
+        for left, right in zip(ends, ends[1:]):
+            # A stone that ends on the tile's side has the same corners there in every tile.
+            on_side = left == 0 or right == TILE
+            corners = [(left + 2, top), (right - 2, top), (right - 2, bottom), (left + 2, bottom)]
             stone = rounded(
-                [(cx + rng.uniform(-2, 2), cy + rng.uniform(-1, 1)) for cx, cy in corners], rng.uniform(8, 14)
+                [
+                    (x, y) if x in (2, TILE - 2) else (x + rng.uniform(-2, 2), y + rng.uniform(-1, 1))
+                    for x, y in corners
+                ],
+                _STONE_CORNER if on_side else rng.uniform(8, 14),
             )
             colour = rng.choice(_CASTLE_STONES)
-            drawing += _relief(stone, colour, 4)
-            wear = rng.random()
-            if wear < 0.09:
-                drawing += clip(stone, fill(puff(x + rng.uniform(0, width), top, 26, 13, 9), "#98bc6c"))
-            elif wear < 0.16:
-                drawing += stroke(f"M{x + width / 2},{top + 1}l-5,10l7,6l-3,8", _MORTAR, 2)
-            elif wear < 0.32:
-                drawing += fill(circle(x + 18, top + 20, 3) + circle(x + 27, top + 25, 2), darker(colour, 0.13))
-            x += width
+            drawing += _relief(stone, colour, 4) + _stone_wear(rng, stone, left, right, top, colour)
     return drawing
+
+
+def _masonry(rng):
+    return _tiled(lambda: _castle_tile(rng))
 
 
 def _ivy(rng, x, top, length):
@@ -153,7 +198,7 @@ def _arrow_slit():
 
 def _lantern():
     return "".join([
-        glow(circle(0, 8, 56), ("#f8e8a0", 0.65), ("#f8e8a0", 0)),
+        glow(circle(0, 4, 54), ("#f8e8a0", 0.65), ("#f8e8a0", 0)),
         stroke(circle(0, -27, 5) + "M0,-32V-42", _CASTLE_INK, 3),
         outlined(rounded([(-15, -8), (15, -8), (10, 26), (-10, 26)], 4), "#ecd890", 3, _CASTLE_INK),
         fill(rounded([(-23, -6), (0, -26), (23, -6)], 4), _CASTLE_INK),
@@ -176,12 +221,16 @@ def _rose_window():
 
 def meadow():
     rng = random.Random(1)
-    vines = [(320, 30, 330), (362, 60, 190), (730, 180, 380), (1090, 850, 430), (1130, 900, 240), (70, 740, 170)]
-    vines += [(690, 880, 460), (1240, 20, 330), (450, 560, 300), (1290, 560, 280), (300, 1010, 370), (930, 420, 300)]
+    # Ivy grows from a joint near a tile's top and ends short of its bottom, so that no window cuts a vine.
+    vines = ((2, 0), (6, 0), (9, 2), (0, 1), (4, 3), (7, 4), (1, 6), (5, 6), (9, 6), (3, 8), (7, 8), (10, 9), (5, 10))
+    ivy = "".join(
+        _ivy(rng, round((column + 0.5) * TILE + rng.uniform(-10, 10)), row * TILE + 16, rng.randrange(52, 76))
+        for column, row in vines
+    )
     ornaments = dict(
         w=_castle_window(), f=_flower_window(), b=_banner(), s=_arrow_slit(), l=_lantern(), r=_rose_window()
     )
-    return _masonry(rng) + "".join(_ivy(rng, *vine) for vine in vines) + _ornaments(_CASTLE_PLAN, ornaments)
+    return _masonry(rng) + ivy + _ornaments(_CASTLE_PLAN, ornaments)
 
 
 # The canyon: layered rock, with fossils and the marks of people long gone.
@@ -206,54 +255,109 @@ _CANYON_PLAN = (
 )
 
 
-def _seam(level):
-    """The height, at any x, of the boundary between two beds of rock."""
-    return lambda x: level + 18 * math.sin(x / 150 + level / 240) + 6 * math.sin(x / 47 + level)
+# As with the masonry, every tile joins every other one. Each tile holds a soft bed at its top and bottom, which
+# runs on unbroken into the tile above or below, and two hard beds between. The seams between the beds meet the
+# tile's sides at the same heights in every tile and lie flat near them; only in the middle of a tile do they wave.
+# A hard bed's lump across the sides has one colour in every tile, and its joints inside the tile fall anywhere.
+_SEAMS = (14, 68, 112)  # where they meet the tile's sides
+_FLAT = 14  # how far in from the sides they lie flat
+_HARD_BEDS = (_STRATA[3], _STRATA[5])
+_ROCK_GAP = darker(_STRATA[2], 0.26)
+
+
+def _middle(x, start=_FLAT, end=TILE - _FLAT):
+    """0 outside `start` to `end`, which lie within the tile, rising smoothly to 1 between them."""
+    if not start < x < end:
+        return 0
+    return math.sin(math.pi * (x - start) / (end - start)) ** 2
+
+
+def _seam(rng, level, reach):
+    """The height, at any x, of a seam that waves by up to `reach` in the middle of the tile."""
+    rise, ripple, phase = rng.uniform(-2, 2) * reach / 3, rng.uniform(0, reach / 3), rng.uniform(0, 2 * math.pi)
+    wave = 2 * math.pi / (TILE - 2 * _FLAT)
+    return lambda x: level + _middle(x) * (rise + ripple * math.sin(wave * (x - _FLAT) + phase))
+
+
+def _along(seam, start, end, offset):
+    """Points on a seam from `start` to `end`, moved down by `offset`."""
+    steps = max(2, math.ceil(abs(end - start) / 12))
+    xs = [start + (end - start) * i / steps for i in range(steps + 1)]
+    return [(x, seam(x) + offset) for x in xs]
 
 
 def _boulders(rng, above, below, colour):
     """A hard bed, which has split into lumps."""
+    if rng.random() < 0.6:
+        places = [rng.uniform(44, 84)]
+    else:
+        first = rng.uniform(24, 48)
+        places = [first, rng.uniform(first + 40, 104)]
+    joints = [(x + rng.uniform(-10, 10), x + rng.uniform(-10, 10)) for x in places]  # where each meets the beds
+    sides = [(-TILE, -TILE), *joints, (2 * TILE, 2 * TILE)]
     drawing = ""
-    top_x = bottom_x = -rng.uniform(20, 90)
-    while min(top_x, bottom_x) < SIZE:
-        next_top = (top_x + bottom_x) / 2 + rng.uniform(70, 150)
-        next_bottom = next_top + rng.uniform(-26, 26)
-        x = (top_x + next_top + bottom_x + next_bottom) / 4
-        upper = [(at, above(at) + 2) for at in (top_x + 2, (top_x + next_top) / 2, next_top - 2)]
-        lower = [(at, below(at) - 2) for at in (next_bottom - 2, (bottom_x + next_bottom) / 2, bottom_x + 2)]
-        lump = rounded(upper + lower, 20)
-        tone = mix(colour, rng.choice(_STRATA), 0.3)
-        y = (above(x) + below(x)) / 2 + rng.uniform(-8, 8)
-        pits = fill(ellipse(x - 14, y, 6, 4) + ellipse(x, y + 8, 3.5, 2.5), darker(tone, 0.16)) * (rng.random() < 0.4)
-        flank = fill(polygon(upper[2], (x + 24, y), lower[1], lower[0]), _ROCK_INK, 0.14)
-        drawing += _relief(lump, tone, 7) + clip(lump, flank, pits)
-        top_x, bottom_x = next_top, next_bottom
+    for (top_x, bottom_x), (next_top, next_bottom) in zip(sides, sides[1:]):
+        across = top_x < 0 or next_top > TILE
+        lump = rounded(
+            _along(above, top_x + 2, next_top - 2, 2) + _along(below, next_bottom - 2, bottom_x + 2, -2), 20
+        )
+        tone = colour if across else mix(colour, rng.choice(_STRATA), 0.3)
+        drawing += _relief(lump, tone, 7)
+        # A shadow down the right of each lump, and pits, all inside this tile.
+        left, right = max(top_x, bottom_x, 0) + 8, min(next_top, next_bottom, TILE) - 2
+        if next_top < TILE and right - left > 30:
+            x = max(left, right - 46)
+            ends = (next_top - 2, above(next_top)), (next_bottom - 2, below(next_bottom))
+            flank = polygon(ends[0], (x + 20, (above(x) + below(x)) / 2), (x + 16, below(x)), ends[1])
+            drawing += clip(lump, fill(flank, _ROCK_INK, 0.14))
+        if not across and rng.random() < 0.4:
+            x = (top_x + next_top + bottom_x + next_bottom) / 4
+            y = (above(x) + below(x)) / 2 + rng.uniform(-6, 6)
+            drawing += clip(lump, fill(ellipse(x - 10, y, 6, 4) + ellipse(x + 4, y + 8, 3.5, 2.5), darker(tone, 0.16)))
     return drawing
 
 
-def _gravel(rng, above, below, colour):
-    """A soft bed, unbroken and full of pebbles."""
-    across = range(-16, SIZE + 32, 16)
-    drawing = _relief(
-        polygon(*[(x, above(x) + 2) for x in across], *[(x, below(x) - 2) for x in reversed(across)]), colour, 3
-    )
-    for x in across:
-        if rng.random() < 0.4:
-            size = rng.uniform(2, 5)
-            y = (above(x) + below(x)) / 2 + rng.uniform(-4, 4)
-            drawing += fill(ellipse(x, y, size * 1.4, size), rng.choice((lighter(colour, 0.16), darker(colour, 0.16))))
+def _gravel(rng, above, below):
+    """A soft bed, unbroken and full of pebbles, of which this tile holds the part between `above` and `below`."""
+    across = range(-16, TILE + 32, 8)
+    upper = [(x, above(x) + 2) for x in across]
+    lower = [(x, max(below(x) - 2, top)) for x, top in reversed(upper)]
+    drawing = _relief(polygon(*upper, *lower), _SAND, 3)
+    for x in range(12, TILE - 11, 9):
+        size = rng.uniform(2, 4)
+        top, bottom = max(above(x) + 2, 0) + size + 3, min(below(x) - 2, TILE) - size - 3
+        if rng.random() < 0.45 and top < bottom:
+            colour = rng.choice((lighter(_SAND, 0.16), darker(_SAND, 0.16)))
+            drawing += fill(ellipse(x + rng.uniform(-2, 2), rng.uniform(top, bottom), size * 1.4, size), colour)
     return drawing
+
+
+def _rock_tile(rng):
+    lens = rng.uniform(8, 14) if rng.random() < 0.4 else 0
+    seams = [_seam(rng, level, reach) for level, reach in zip(_SEAMS, (9, 21 - lens * 0.75, 9))]
+    # Some tiles have a lens of gravel between the hard beds, which thins out before it reaches the sides.
+    start = rng.uniform(_FLAT, TILE / 2)
+    end = rng.uniform(start + 44, TILE - _FLAT)
+
+    def lens_top(x):
+        return seams[1](x) - lens / 2 * _middle(x, start, end)
+
+    def lens_bottom(x):
+        return seams[1](x) + lens / 2 * _middle(x, start, end)
+
+    beyond_top, beyond_bottom = (lambda x: -_SEAMS[0] - 20), (lambda x: TILE + _SEAMS[0] + 20)
+    return "".join([
+        fill(SQUARE, _ROCK_GAP),
+        _gravel(rng, beyond_top, seams[0]),
+        _boulders(rng, seams[0], lens_top, _HARD_BEDS[0]),
+        _gravel(rng, lens_top, lens_bottom) if lens else "",
+        _boulders(rng, lens_bottom, seams[2], _HARD_BEDS[1]),
+        _gravel(rng, seams[2], beyond_bottom),
+    ])  # fmt: skip
 
 
 def _strata(rng):
-    beds = ((_boulders, 74), (_gravel, 30), (_boulders, 50), (_boulders, 86), (_gravel, 36))  # and their thickness
-    drawing = fill(_WHOLE, darker(_STRATA[2], 0.26))
-    level = -40
-    for (bed, thickness), colour in zip(itertools.cycle(beds), itertools.cycle(_STRATA)):
-        if level > SIZE + 40:
-            return drawing
-        drawing += bed(rng, _seam(level), _seam(level + thickness), _SAND if bed is _gravel else colour)
-        level += thickness
+    return _tiled(lambda: _rock_tile(rng))
 
 
 def _embedded(shape, width):
