@@ -2,6 +2,7 @@
 #include "levels/level_writer.h"
 #include "platform/storage/files.h"
 #include "playtest/level_trial.h"
+#include "playtest/needed_turns.h"
 #include "shipped_data.h"
 
 #include <gmock/gmock.h>
@@ -41,6 +42,13 @@ TEST_P(CourseLevel, IsProvenByItsRoute) {
         EXPECT_THAT(brokenRules(GetParam(), Pilot(trial.driver, route).fly()), testing::IsEmpty())
             << "at " << framesPerSecond << " frames a second";
     }
+}
+
+// The twist of a level is what it asks of the player: a route that wins without one of its turns shows a twist that
+// is not needed.
+TEST_P(CourseLevel, NeedsEveryTurnOfItsRoute) {
+    EXPECT_THAT(turnsNotNeeded(loadRoute(source), shippedGameAt(TRIAL_FRAME_RATES[0])), testing::IsEmpty())
+        << "the level is won without these";
 }
 
 INSTANTIATE_TEST_SUITE_P(Course, CourseLevel, testing::ValuesIn(levelsWithSources()));
