@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 namespace zubble {
 
 namespace {
@@ -14,8 +16,9 @@ using Kind = Intention::Kind;
 RouteWithout without(const Route& route, const std::vector<std::size_t>& turns, std::string leftOut) {
     RouteWithout result{.leftOut = std::move(leftOut), .route = route};
     std::vector<Intention>& intentions = result.route.intentions;
-    for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) {
-        intentions.erase(intentions.begin() + static_cast<std::ptrdiff_t>(*turn));
+    // From the last, so that the places of the others still hold.
+    for (const std::size_t turn : std::views::reverse(turns)) {
+        intentions.erase(intentions.begin() + static_cast<std::ptrdiff_t>(turn));
     }
     return result;
 }
