@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
-
 namespace zubble {
 
 namespace {
@@ -17,8 +15,8 @@ RouteWithout without(const Route& route, const std::vector<std::size_t>& turns, 
     RouteWithout result{.leftOut = std::move(leftOut), .route = route};
     std::vector<Intention>& intentions = result.route.intentions;
     // From the last, so that the places of the others still hold.
-    for (const std::size_t turn : std::views::reverse(turns)) {
-        intentions.erase(intentions.begin() + static_cast<std::ptrdiff_t>(turn));
+    for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) { // NOLINT(modernize-loop-convert)
+        intentions.erase(intentions.begin() + static_cast<std::ptrdiff_t>(*turn));
     }
     return result;
 }
