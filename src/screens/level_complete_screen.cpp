@@ -33,6 +33,8 @@ constexpr double FLYING_STAR_SCALE = 8;
 
 /// On the stage, round the sad dog.
 constexpr Eye::Spot EYE_SPOTS[] = {{0.22, 0.38, 0.055, -30}, {0.5, 0.28, 0.045, 0}, {0.77, 0.52, 0.052, 20}};
+/// The widest stage, as a share of its height, on which the eyes stand where their spots say.
+constexpr double EYES_WIDEST_STAGE = 16.0 / 9;
 
 /// Shares of the stage's width and height.
 constexpr double RESTART_BUTTON_X = 0.56;
@@ -94,7 +96,11 @@ void LevelCompleteScreen::addAnimals(Point bannerSize) {
         Layout::place(*dog, {{_settings.w(0.5) - 0.55 * bannerSize.x, _settings.h(0.5) + 0.2 * bannerSize.y}});
         root().addChild(dog);
     }
-    for (const Eye::Spot& spot : EYE_SPOTS) {
+    // The banner is half the stage's width, so on a wider stage it and its stars grow taller, but the stage does not:
+    // there the eyes spread up and down from the middle as much as the banner has grown, or they would sit on the stars.
+    const double spread = std::max(1.0, _settings.w(1) / (EYES_WIDEST_STAGE * _settings.h(1)));
+    for (Eye::Spot spot : EYE_SPOTS) {
+        spot.y = 0.5 + (spot.y - 0.5) * spread;
         _eyes.push_back(root().add<Eye>(_settings, spot, Point{_settings.w(1), _settings.h(1)}));
     }
 }

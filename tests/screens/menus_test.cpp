@@ -1,6 +1,7 @@
 #include "menus.h"
 #include "players_screens.h"
 
+#include "screens/eye.h"
 #include "world/assets_const.h"
 
 #include <gmock/gmock.h>
@@ -325,6 +326,28 @@ TEST(ScreenSizes, TheLevelCompleteButtonsStandUnderTheBannerAndOnTheScreen) {
             EXPECT_LT(button.bottom(), size.y + 0.5);
         }
         EXPECT_TRUE(restart.intersected(next).empty()) << sizeName(size);
+    }
+}
+
+/// Over a lost level, the middle pair of sheep eyes peeps over the first two empty stars, which stand on the banner's
+/// top edge. How far down its lower edge reaches, in heights of the banner with its stars, from their top.
+double middleEyesAmongTheStars(Point size) {
+    Menus menus(size);
+    menus.show(*menus.screens.LEVEL_COMPLETE_SCREEN,
+               LevelCompleteScreen::entryVars(calculateLevelResult(2, 0, 100432, 20000)));
+    const std::vector<const Eye*> eyes = menus.seen<Eye>();
+    const auto middle = std::ranges::min_element(
+        eyes, {}, [&](const Eye* eye) { return std::abs(eye->globalBounds().center().x - size.x / 2); });
+    const Rect banner = menus.seen<QuadBatch>().back()->globalBounds();
+    EXPECT_EQ(eyes.size(), 3U);
+    return ((*middle)->globalBounds().bottom() - banner.y) / banner.height;
+}
+
+TEST(ScreenSizes, TheSheepEyesOfALostLevelPeepOverItsStarsAsOnAWideScreen) {
+    // On a wider stage the banner, half its width, grows taller than the stage; on a narrower one it is lower.
+    const double onAWideScreen = middleEyesAmongTheStars({1920, 1080});
+    for (const Point size : PLAYERS_SCREENS) {
+        EXPECT_LT(middleEyesAmongTheStars(size), onAWideScreen + 0.01) << sizeName(size);
     }
 }
 
