@@ -242,6 +242,11 @@ TEST_F(Teleport, CancelledFingerDropsNothingAndADisarmedExitTeleportsNobody) {
     EXPECT_THAT(sounds, Not(Contains("Save-1")));
 }
 
+/// The top of a steering button's picture, whose touch area reaches higher.
+double pictureTopOf(const DisplayObject& steeringButton, Point stage) {
+    return steeringButton.globalBounds().bottom() - stage.x * MobileGameControl::BUTTON_HEIGHT;
+}
+
 TEST(ScreenSizes, TheOpenPowerUpPanelEndsAboveTheLeftSteeringButton) {
     for (const Point size : PLAYERS_SCREENS) {
         SCOPED_TRACE(sizeName(size));
@@ -253,7 +258,7 @@ TEST(ScreenSizes, TheOpenPowerUpPanelEndsAboveTheLeftSteeringButton) {
 
         const Rect panel = screen.powerUpButtons.buttonsContainer->globalBounds();
         const Rect steering = control.leftButton->globalBounds();
-        const double steeringPictureTop = steering.bottom() - size.x * MobileGameControl::BUTTON_HEIGHT;
+        const double steeringPictureTop = pictureTopOf(*control.leftButton, size);
         EXPECT_GT(steering.right(), panel.right());
         EXPECT_LT(panel.bottom(), steeringPictureTop + 0.5);
         // Narrowed no more than it has to be.
@@ -293,7 +298,7 @@ TEST(ScreenSizes, TheHintCloudKeepsClearOfTheFenceAndTheRightSteeringButton) {
         const Rect cloud = whereIsPicture(play, AssetsConst::HINT_BKG, *play.stage);
         const Rect fence = whereIsPicture(play, AssetsConst::S_FENCE, *play.stage);
         const Rect steering = control.rightButton->globalBounds();
-        const double steeringPictureTop = steering.bottom() - size.x * MobileGameControl::BUTTON_HEIGHT;
+        const double steeringPictureTop = pictureTopOf(*control.rightButton, size);
         ASSERT_FALSE(cloud.empty());
         ASSERT_FALSE(fence.empty());
         EXPECT_GT(cloud.right(), steering.x);

@@ -50,15 +50,23 @@ FlightRecord flyOnce(const Route& route, int framesPerSecond, Trace trace) {
     return pilot.fly();
 }
 
+/// The trial rates, or only the one asked for.
+std::vector<int> ratesToFly(std::optional<int> onlyRate) {
+    std::vector<int> rates;
+    for (const int framesPerSecond : TRIAL_FRAME_RATES) {
+        if (framesPerSecond == onlyRate.value_or(framesPerSecond)) {
+            rates.push_back(framesPerSecond);
+        }
+    }
+    return rates;
+}
+
 /// Tells whether the route proves the level.
 bool fly(const LevelSource& level, std::optional<int> onlyRate, Trace trace) {
     const Route route = loadRoute(level);
     const std::optional<SingleLevelData> entry = levelOfSource(level.file);
     bool proven = true;
-    for (const int framesPerSecond : TRIAL_FRAME_RATES) {
-        if (framesPerSecond != onlyRate.value_or(framesPerSecond)) {
-            continue;
-        }
+    for (const int framesPerSecond : ratesToFly(onlyRate)) {
         fmt::print("{} at {} fps:{}", level.file.stem().string(), framesPerSecond, trace == Trace::None ? ' ' : '\n');
         const FlightRecord flight = flyOnce(route, framesPerSecond, trace);
         const LevelCompleteVars& result = flight.result;
@@ -82,10 +90,7 @@ bool flyWithoutTurns(const LevelSource& level, std::optional<int> onlyRate) {
     const Route route = loadRoute(level);
     const std::size_t tries = routesWithoutTurns(route).size();
     bool allNeeded = true;
-    for (const int framesPerSecond : TRIAL_FRAME_RATES) {
-        if (framesPerSecond != onlyRate.value_or(framesPerSecond)) {
-            continue;
-        }
+    for (const int framesPerSecond : ratesToFly(onlyRate)) {
         const std::vector<std::string> notNeeded = turnsNotNeeded(route, gameOptions(framesPerSecond));
         fmt::print("{} at {} fps: {} of {} routes without turns fail{}{}\n", level.file.stem().string(),
                    framesPerSecond, tries - notNeeded.size(), tries, notNeeded.empty() ? "" : "; FAILED: won without ",
