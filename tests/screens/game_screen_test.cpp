@@ -242,23 +242,32 @@ TEST_F(Teleport, CancelledFingerDropsNothingAndADisarmedExitTeleportsNobody) {
     EXPECT_THAT(sounds, Not(Contains("Save-1")));
 }
 
-/// The top of a steering button's picture, whose touch area reaches higher.
-double pictureTopOf(const DisplayObject& steeringButton, Point stage) {
-    return steeringButton.globalBounds().bottom() - stage.x * MobileGameControl::BUTTON_HEIGHT;
-}
+/// The game screen on a player's screen, with its steering buttons.
+struct PlayOnScreen {
+    explicit PlayOnScreen(Point size) : size(size), play(size) {}
+
+    /// The top of a steering button's picture, whose touch area reaches higher.
+    double pictureTopOf(const DisplayObject& steeringButton) const {
+        return steeringButton.globalBounds().bottom() - size.x * MobileGameControl::BUTTON_HEIGHT;
+    }
+
+    const Point size;
+    PlayScreens play;
+    GameScreen& screen = *play.screens.GAME_SCREEN;
+    const MobileGameControl control{*screen.controlContainer, play.settings};
+};
 
 TEST(ScreenSizes, TheOpenPowerUpPanelEndsAboveTheLeftSteeringButton) {
     for (const Point size : PLAYERS_SCREENS) {
         SCOPED_TRACE(sizeName(size));
-        PlayScreens play(size);
-        GameScreen& screen = *play.screens.GAME_SCREEN;
-        const MobileGameControl control(*screen.controlContainer, play.settings);
+        PlayOnScreen game(size);
+        auto& [_, play, screen, control] = game;
         screen.powerUpButtons.enter();
         play.run(0.5);
 
         const Rect panel = screen.powerUpButtons.buttonsContainer->globalBounds();
         const Rect steering = control.leftButton->globalBounds();
-        const double steeringPictureTop = pictureTopOf(*control.leftButton, size);
+        const double steeringPictureTop = game.pictureTopOf(*control.leftButton);
         EXPECT_GT(steering.right(), panel.right());
         EXPECT_LT(panel.bottom(), steeringPictureTop + 0.5);
         // Narrowed no more than it has to be.
@@ -289,16 +298,15 @@ Rect whereIsPicture(const PlayScreens& play, std::string_view picture, const Dis
 TEST(ScreenSizes, TheHintCloudKeepsClearOfTheFenceAndTheRightSteeringButton) {
     for (const Point size : PLAYERS_SCREENS) {
         SCOPED_TRACE(sizeName(size));
-        PlayScreens play(size);
-        GameScreen& screen = *play.screens.GAME_SCREEN;
-        const MobileGameControl control(*screen.controlContainer, play.settings);
+        PlayOnScreen game(size);
+        auto& [_, play, screen, control] = game;
         screen.showHint(1);
         play.run(1);
 
         const Rect cloud = whereIsPicture(play, AssetsConst::HINT_BKG, *play.stage);
         const Rect fence = whereIsPicture(play, AssetsConst::S_FENCE, *play.stage);
         const Rect steering = control.rightButton->globalBounds();
-        const double steeringPictureTop = pictureTopOf(*control.rightButton, size);
+        const double steeringPictureTop = game.pictureTopOf(*control.rightButton);
         ASSERT_FALSE(cloud.empty());
         ASSERT_FALSE(fence.empty());
         EXPECT_GT(cloud.right(), steering.x);
